@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Formats every C++ file in place; with --check, only fails when one is not formatted.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+options=(-i)
+[[ ${1:-} != --check ]] || options=(--dry-run --Werror)
+git ls-files -z --cached --others --exclude-standard '*.cpp' '*.h' |
+  xargs -0 clang-format "${options[@]}"

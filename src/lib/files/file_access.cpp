@@ -1,0 +1,129 @@
+#include "lib/files/file_access.h"
+
+#include <algorithm>
+#include <string>
+
+#include "lib/files/file_error.h"
+
+namespace orv {
+namespace {
+
+using platform::Error;
+using platform::File;
+
+constexpr std::string_view kAccessError = "FILE ACCESS ERROR";
+
+FileErrorKind open_error_kind(Error error) {
+  switch (error) {
+    case Error::NotFound: return FileErrorKind::NotFound;
+    case Error::AccessDenied: return FileErrorKind::ReadOnly;
+    case Error::Exists: return FileErrorKind::AlreadyExists;
+    case Error::TooManyOpenFiles: return FileErrorKind::TooManyOpenFiles;
+    default: return FileErrorKind::Open;
+  }
+}
+
+// Shows the box when the record has no place in the file.
+Error check_seek(const File& file, int record) {
+  if (file.is_open() && record >= 1) return Error::None;
+  show_file_error(FileErrorKind::Seek, kAccessError);
+  return file.is_open() ? Error::InvalidArgument : Error::BadHandle;
+}
+
+std::int64_t record_offset(int record, std::size_t size) {
+  return std::int64_t{record - 1} * static_cast<std::int64_t>(size);
+}
+
+}  // namespace
+
+Result check_open_result(const File& file, std::string_view path, IfMissing if_missing) {
+  if (file.is_open()) return Result::Ok;
+  if (file.open_error() == Error::NotFound && if_missing == IfMissing::Silent) {
+    return Result::Missing;
+  }
+  show_open_error(open_error_kind(file.open_error()), path);
+  return Result::Failed;
+}
+
+Result check_fopen(const File& file, std::string_view path, IfMissing if_missing) {
+  if (file.is_open()) return Result::Ok;
+  if (if_missing == IfMissing::Silent) return Result::Missing;
+  show_open_error(FileErrorKind::NotFound, path);
+  return Result::Failed;
+}
+
+Result check_table_handle(int handle, std::string_view path) {
+  if (handle >= 0) return Result::Ok;
+  show_open_error(FileErrorKind::Open, path);
+  return Result::Missing;
+}
+
+Result close_file_checked(File& file) {
+  if (!file.is_open()) {
+    show_file_error(FileErrorKind::Close,
+                    "File close error - File handle = " + std::to_string(file.handle()));
+    return Result::Failed;
+  }
+  if (file.close() == Error::None) return Result::Ok;
+  show_file_error(FileErrorKind::Close, "");
+  return Result::Failed;
+}
+
+int read_record_at(const File& file, int record, Bytes buffer) {
+  if (check_seek(file, record) != Error::None) return 0;
+  const auto [count, error] = file.read_at(record_offset(record, buffer.size()), buffer);
+  if (error == Error::BadHandle) show_file_error(FileErrorKind::Read, kAccessError);
+  return error == Error::None ? static_cast<int>(count) : kReadFailed;
+}
+
+Result write_record_at(File& file, int record, ConstBytes data) {
+  if (const Error error = check_seek(file, record); error != Error::None) return to_result(error);
+  const Error error = file.write_at(record_offset(record, data.size()), data);
+  if (error == Error::DiskFull) {
+    show_file_error(FileErrorKind::DiskFull, "FILE ACCESS ERROR - OUT OF DISK SPACE");
+  } else if (error != Error::None) {
+    show_file_error(FileErrorKind::Write, kAccessError);
+  }
+  return to_result(error);
+}
+
+Result check_write(Error error) {
+  switch (error) {
+    case Error::None: break;
+    case Error::BadHandle:
+    case Error::InvalidArgument: show_file_error(FileErrorKind::Write, "FILE WRITE ERROR"); break;
+    case Error::DiskFull:
+      show_file_error(FileErrorKind::DiskFull, "FILE WRITE ERROR - OUT OF DISK SPACE");
+      break;
+    default:
+      show_file_error(FileErrorKind::Write,
+                      "FILE WRITE ERROR = " + std::to_string(static_cast<int>(error)));
+  }
+  return to_result(error);
+}
+
+Result write_line_checked(platform::TextWriter& stream, std::string_view text, LineEnd line_end) {
+  Error error = stream.write(text);
+  if (error == Error::None && line_end == LineEnd::Yes) error = stream.write(platform::kLineEnd);
+  return check_write(error);
+}
+
+Result close_stream_checked(platform::TextWriter& stream) {
+  return check_write(stream.close());
+}
+
+bool file_exists(std::string_view path) {
+  return platform::is_file(path);
+}
+
+Result delete_file(std::string_view path) {
+  return to_result(platform::remove_file(path));
+}
+
+bool is_plain_file_name(std::string_view name) {
+  const auto is_control = [](unsigned char c) { return c < ' '; };
+  return name != "." && name != ".." && name.find_first_of("\\/:*?") == name.npos &&
+         std::ranges::none_of(name, is_control);
+}
+
+}  // namespace orv

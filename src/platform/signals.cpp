@@ -1,0 +1,9 @@
+#include "platform/signals.h"
+
+namespace orv::platform {
+
+Uninterrupted::Uninterrupted() {}
+
+Uninterrupted::~Uninterrupted() {}
+
+}  // namespace orv::platform
