@@ -26,6 +26,8 @@ struct LibraryState {
   HolidayTable holidays;
   PrintLine print_line;
   LowLevelRoutines routines;
+  // The upper bits of the host addresses that the far segments 1, 2, ... stand for.
+  std::vector<std::uintptr_t> far_segments;
   // Boxes that would wait for a key close by themselves after a minute.
   bool unattended = false;
 };
