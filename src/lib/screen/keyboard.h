@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/clock.h"
+#include "lib/calendar/time_of_day.h"
 #include "platform/key.h"
 
 // The keyboard, waiting, and the speaker.
@@ -21,15 +21,6 @@ bool esc_pressed();
 // it gives nothing and leaves any key unread.
 std::optional<Key> read_key_unless_unattended();
 
-TimeOfDay get_time_of_day();
-// An end before the start lies after midnight.
-TimeOfDay elapsed_time(TimeOfDay start, TimeOfDay end);
-double in_seconds(TimeOfDay time);
-
-// The first part of a time that is out of range.
-enum class TimeFault { None = 0, Hours = -1, Minutes = -2, Seconds = -3, Hundredths = -4 };
-
-TimeFault check_time(TimeOfDay time);
 // Waits until the time has passed or a key is waiting, which stays unread.
 TimeFault wait_time_or_key(TimeOfDay duration);
 
