@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "lib/calendar/trading_calendar.h"
 #include "lib/print/printer.h"
 #include "lib/program/parameters.h"
 #include "lib/screen/keyboard.h"
 #include "lib/screen/video.h"
+#include "platform/file.h"
 
 namespace orv {
 
@@ -25,6 +28,8 @@ struct LibraryState {
   ParameterBlock parameters;
   HolidayTable holidays;
   PrintLine print_line;
+  std::string help_file_name;
+  platform::File help_file;
   LowLevelRoutines routines;
   // The upper bits of the host addresses that the far segments 1, 2, ... stand for.
   std::vector<std::uintptr_t> far_segments;
