@@ -112,6 +112,13 @@ Result close_stream_checked(platform::TextWriter& stream) {
   return check_write(stream.close());
 }
 
+Result create_file(std::string_view path, ConstBytes contents) {
+  File file = File::open(path, platform::OpenMode::Create);
+  if (failed(check_open_result(file, path, IfMissing::Report))) return Result::Failed;
+  const Result written = check_write(file.write_at(0, contents));
+  return first_failure(written, close_file_checked(file));
+}
+
 bool file_exists(std::string_view path) {
   return platform::is_file(path);
 }

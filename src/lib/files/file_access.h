@@ -53,6 +53,9 @@ Result write_line_checked(platform::TextWriter& stream, std::string_view text,
                           LineEnd line_end = LineEnd::Yes);
 Result close_stream_checked(platform::TextWriter& stream);
 
+// Makes a file with these contents, in place of any other.
+Result create_file(std::string_view path, ConstBytes contents);
+
 // False for a directory.
 bool file_exists(std::string_view path);
 Result delete_file(std::string_view path);

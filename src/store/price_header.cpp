@@ -1,0 +1,119 @@
+#include "store/price_header.h"
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+// Where a file keeps what both types have.
+struct HeaderLayout {
+  ByteField ticker;
+  ByteField name;
+  std::size_t kind;
+  std::size_t status;
+  std::size_t first_date;
+  std::size_t last_date;
+  std::size_t last_final_date;
+};
+
+constexpr HeaderLayout kStockHeader{.ticker = {0, kLongestTicker},
+                                    .name = {8, 35},
+                                    .kind = 43,
+                                    .status = 55,
+                                    .first_date = 72,
+                                    .last_date = 74,
+                                    .last_final_date = 76};
+constexpr std::size_t kStockFormat = 44;
+constexpr std::size_t kStockDisplayType = 45;
+constexpr ByteField kStockKeptTexts[] = {{46, 2}, {48, 6}, {54, 1}, {56, 8}, {64, 3}};
+
+constexpr HeaderLayout kGroupHeader{.ticker = {0, 5},
+                                    .name = {5, 35},
+                                    .kind = 40,
+                                    .status = 41,
+                                    .first_date = 47,
+                                    .last_date = 49,
+                                    .last_final_date = 51};
+constexpr std::size_t kGroupMembers = 90;
+
+const HeaderLayout& layout_of(PriceFileType type) {
+  return type == PriceFileType::Stock ? kStockHeader : kGroupHeader;
+}
+
+constexpr ByteField member_field(std::size_t index) {
+  return {kGroupMembers + index * kLongestTicker, kLongestTicker};
+}
+
+std::vector<std::string> unpack_members(const Block& block) {
+  std::vector<std::string> members;
+  while (members.size() < kMostGroupMembers) {
+    std::string member = get_text_at(block, member_field(members.size()));
+    std::erase(member, ' ');
+    if (member.empty()) break;
+    members.push_back(std::move(member));
+  }
+  return members;
+}
+
+}  // namespace
+
+PriceFileType PriceFileHeader::type() const {
+  return std::holds_alternative<GroupType>(kind) ? PriceFileType::Group : PriceFileType::Stock;
+}
+
+PriceRecordLayout PriceFileHeader::record_layout() const {
+  if (const auto* security = std::get_if<SecurityKind>(&kind)) return {format, *security};
+  return {PriceFormat::TwoDecimals, SecurityKind::Stock};
+}
+
+PriceFileHeader unpack_price_header(const Block& block, PriceFileType type,
+                                    std::string_view ticker) {
+  const HeaderLayout& layout = layout_of(type);
+  const DayNumber last_date = get_signed_word(block, layout.last_date);
+  PriceFileHeader header{.ticker = std::string{ticker},
+                         .name = get_text_at(block, layout.name),
+                         .status = static_cast<char>(block[layout.status]),
+                         .dates = {.first = get_signed_word(block, layout.first_date),
+                                   .last = last_date,
+                                   .last_final = get_signed_word(block, layout.last_final_date),
+                                   .previous_last = last_date}};
+  if (type == PriceFileType::Stock) {
+    header.kind = static_cast<SecurityKind>(block[layout.kind]);
+    header.format = static_cast<PriceFormat>(block[kStockFormat]);
+    header.display_type = static_cast<PriceFormat>(block[kStockDisplayType]);
+  } else {
+    header.kind = static_cast<GroupType>(block[layout.kind]);
+    header.members = unpack_members(block);
+  }
+  return header;
+}
+
+void update_price_header(Block& block, const PriceFileHeader& header) {
+  const auto letter = [](auto value) { return static_cast<std::uint8_t>(value); };
+  const HeaderLayout& layout = layout_of(header.type());
+  put_text_padded(block, layout.ticker, header.ticker);
+  put_text_padded(block, layout.name, header.name);
+  block[layout.kind] = std::visit(letter, header.kind);
+  block[layout.status] = letter(header.status);
+  put_signed_word(block, layout.first_date, header.dates.first);
+  put_signed_word(block, layout.last_date, header.dates.last);
+  put_signed_word(block, layout.last_final_date, header.dates.last_final);
+  if (header.type() == PriceFileType::Group) return;
+
+  block[kStockFormat] = letter(header.format);
+  block[kStockDisplayType] = letter(header.display_type);
+  for (const ByteField text : kStockKeptTexts) {
+    put_text_padded(block, text, get_text_at(block, text));
+  }
+}
+
+Block pack_price_header(const PriceFileHeader& header) {
+  Block block{};
+  update_price_header(block, header);
+  for (std::size_t i = 0; i < std::min(header.members.size(), kMostGroupMembers); ++i) {
+    put_text_padded(block, member_field(i), header.members[i]);
+  }
+  return block;
+}
+
+}  // namespace orv

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "lib/calendar/day_number.h"
+#include "store/price_record.h"
+
+// The two header blocks of a price history file. The bytes that are not named belong to the suite's
+// other programs, and are left as they are.
+namespace orv {
+
+enum class PriceFileType {
+  Stock = 0,  // A .DTA file, of any SecurityKind.
+  Group = 1,  // A .IDD file, of a group or a sector.
+};
+
+inline constexpr int kPriceHeaderBlock = 1;
+inline constexpr int kFirstPriceBlock = 3;
+
+inline constexpr std::size_t kLongestTicker = 8;
+inline constexpr std::size_t kMostGroupMembers = 50;
+
+// A trendline is two points, each a day (a signed word) and a price (24 bits, in hundredths).
+struct TrendlinePlace {
+  int block;
+  std::size_t offset;
+};
+inline constexpr std::size_t kTrendlinePointSize = 5;
+inline constexpr std::size_t kTrendlinePriceOffset = 2;
+using TrendlinePlaces = std::array<TrendlinePlace, 4>;
+
+constexpr TrendlinePlaces trendline_places(PriceFileType type) {
+  return type == PriceFileType::Stock ? TrendlinePlaces{{{1, 96}, {1, 106}, {1, 116}, {1, 126}}}
+                                      : TrendlinePlaces{{{1, 69}, {1, 79}, {2, 0}, {2, 10}}};
+}
+
+struct PriceDates {
+  DayNumber first = 0;       // Of the first record.
+  DayNumber last = 0;        // The latest day written.
+  DayNumber last_final = 0;  // The latest day whose prices are those of the end of the day.
+  // Not stored: the last date at open, and then the one that the last date moved on from.
+  DayNumber previous_last = 0;
+};
+
+// A SecurityKind in a .DTA file, a GroupType in a .IDD file.
+using PriceKind = std::variant<SecurityKind, GroupType>;
+
+struct PriceFileHeader {
+  static constexpr char kActive = 'A';
+
+  std::string ticker{};
+  std::string name{};
+  PriceKind kind = SecurityKind::Stock;
+  // A .IDD file stores neither: it always has two decimals.
+  PriceFormat format = PriceFormat::TwoDecimals;
+  PriceFormat display_type = PriceFormat::TwoDecimals;
+  char status = kActive;
+  PriceDates dates{};
+  std::vector<std::string> members{};  // Of a group or sector, without blanks.
+
+  PriceFileType type() const;
+  bool is(PriceKind wanted) const { return kind == wanted; }
+  bool is_active() const { return status == kActive; }
+  PriceRecordLayout record_layout() const;
+};
+
+// The ticker is the one that named the file, whatever the block holds.
+PriceFileHeader unpack_price_header(const Block& block, PriceFileType type,
+                                    std::string_view ticker);
+
+// Puts everything but the members into a header block.
+void update_price_header(Block& block, const PriceFileHeader& header);
+
+// The header block of a new file.
+Block pack_price_header(const PriceFileHeader& header);
+
+}  // namespace orv
