@@ -157,7 +157,9 @@ EditStep apply_editing_key(FieldEdit& edit, Key key) {
       [[fallthrough]];
     case Key::End: edit.position = last_position(edit); break;
     case Key::Insert: toggle_insert_mode(edit); break;
-    case Key::F1: show_help_message(edit.help_number); break;
+    case Key::F1:
+      if (edit.help_number != kNoHelp) show_help_message(edit.help_number);
+      break;
     default:
       if (apply_deleting_key(edit, key)) redraw_field(edit);
   }

@@ -23,7 +23,7 @@ struct FieldEdit {
   Position at{};
   int cells = 0;
   FieldType type = FieldType::Text;
-  int help_number = 0;
+  int help_number = kNoHelp;
   std::string picture{};
 
   std::string text{};  // Never longer than `cells`; replace it through set_text.

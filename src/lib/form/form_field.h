@@ -30,6 +30,7 @@ enum class FieldType : char {
 };
 
 inline constexpr int kNoField = -1;
+inline constexpr int kNoHelp = 0;
 
 // The indexes of the fields that the arrow keys lead to.
 struct FieldLinks {
@@ -45,7 +46,7 @@ struct FormField {
   bool required = false;  // Only ESC leaves it while it is empty.
   int width = 1;          // Counts a terminator: one more than the cells shown.
   FieldType type = FieldType::Text;
-  int help_number = 0;
+  int help_number = kNoHelp;
   // Shown under the text. In a Picture or Date field its punctuation is typed automatically; a Date
   // field without one has the date mask.
   std::string_view picture{};
