@@ -44,8 +44,7 @@ std::string full_price_text(double value, PriceFormat format) {
 }
 
 // The price, without its fraction when that doesn't fit. It may still be too long.
-std::string shortened_price_text(double value, PriceFormat format, std::size_t width) {
-  const std::string text = full_price_text(value, format);
+std::string shortened(const std::string& text, std::size_t width) {
   return text.size() <= width ? text : text.substr(0, text.find_first_of(" ."));
 }
 
@@ -58,11 +57,13 @@ std::string_view skip_blanks_and_plus(std::string_view text) {
 }  // namespace
 
 std::string format_price_text(double value, PriceFormat format, std::size_t width) {
-  return shortened_price_text(value, format, width).substr(0, width);
+  const std::string text = full_price_text(value, format);
+  const bool has_decimals = text.find('.') != kNotFound;
+  return has_decimals ? shortened(text, width) : shortened(text, width).substr(0, width);
 }
 
 std::string price_text_or_stars(double value, PriceFormat format, std::size_t width) {
-  const std::string text = shortened_price_text(value, format, width);
+  const std::string text = shortened(full_price_text(value, format), width);
   return text.size() <= width ? text : std::string(width, '*');
 }
 

@@ -16,8 +16,8 @@ enum class PriceFormat : char {
   SixDecimals = '6',
 };
 
-// A price in at most `width` characters: one too long loses its fraction, and then its last
-// digits. Empty for an unknown format.
+// A price longer than `width` loses its fraction. One with decimals keeps all its whole digits, and
+// so may still be too long; any other is then cut to the width. Empty for an unknown format.
 std::string format_price_text(double value, PriceFormat format, std::size_t width);
 
 // format_price_text for a column of amounts, where a number must never pass for another: one whose

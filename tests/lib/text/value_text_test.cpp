@@ -46,6 +46,7 @@ TEST(PriceText, OneTooLongLosesItsFractionFirst) {
   expect_price_texts({{100.375, Fraction, "100 3/8", 7},
                       {100.375, Fraction, "100", 5},
                       {1234.567, TwoDecimals, "1234", 5},
+                      {1234567.5, TwoDecimals, "1234567", 6},
                       {99999.9, Integer, "100", 3}});
   EXPECT_EQ(price_text_or_stars(1234.567, TwoDecimals, 4), "1234");
   EXPECT_EQ(price_text_or_stars(1234.567, TwoDecimals, 3), "***");
