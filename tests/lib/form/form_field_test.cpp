@@ -1,10 +1,13 @@
 #include "lib/form/form_field.h"
 
+#include <random>
+
 #include "lib/form/field_edit.h"
 #include "lib/form/field_rules.h"
 #include "lib/screen/video.h"
 #include "lib/screen/window.h"
 #include "support/machine_test.h"
+#include "support/numbered_help.h"
 
 namespace orv::test {
 namespace {
@@ -207,6 +210,36 @@ TEST_F(FormEditor, APictureGivesEachPositionItsType) {
 
   EXPECT_EQ(edit(Key::Left), Key::Left);
   EXPECT_EQ(field.result, "");
+}
+
+TEST_F(FormEditor, HelpLeavesTheEditAsItWas) {
+  install_numbered_help();
+  start(Text, 6);
+  field.help_number = 21;
+  edit("ab", Key::F1, sees_message(21), Key::Escape, shows("ab", 2), "c", Key::Enter);
+  EXPECT_EQ(field.result, "abc");
+}
+
+TEST_F(FormEditor, NoKeysCarryTextOrCursorOutOfTheField) {
+  using enum Key;
+  std::vector keys{Left, Right, Home, End, CtrlLeft, CtrlRight, Insert, Delete, Backspace, CtrlK};
+  for (const char character : std::string_view{"0112239 a-.@"}) keys.push_back(key_of(character));
+  std::minstd_rand random;
+  terminal().unscripted_key = [&] {
+    EXPECT_LT(get_cursor().column, kAt.column + field.cells());
+    EXPECT_GE(get_cursor().column, kAt.column);
+    return keys[random() % keys.size()];
+  };
+  for (const char letter : std::string_view{"ADEMPT"}) {
+    start(FieldType{letter}, 9, "01/31/1995");
+    if (field.type == Picture) field.picture = "( ) -  )";
+    for (int pass = 0; pass < 500; ++pass) {
+      edit_field(field);
+      ASSERT_LE(std::ssize(field.result), field.cells());
+      ASSERT_EQ(text_at({kAt.row, kAt.column + field.cells()}), "");
+      field.initial = field.result.substr(0, random() % 12);
+    }
+  }
 }
 
 TEST_F(FormEditor, AnotherEditorCanBorrowTheKeys) {
