@@ -1,19 +1,19 @@
 # orv_library(<folder> [dependencies...])
-# The library orv_<folder>, made of the folder's sources except its main.cpp. It links only what it
-# may call, so a call in the wrong direction fails to link.
+# The library orv_<folder>, made of the folder's sources except main.cpp and counted_new.cpp.
+# It links only what it may call, so a call in the wrong direction fails to link.
 function(orv_library folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/(main|counted_new)\\.cpp$")
   add_library(orv_${folder} STATIC ${sources})
   target_include_directories(orv_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(orv_${folder} PUBLIC ${ARGN})
 endfunction()
 
 # orv_program(<file name> <folder>)
-# A program in bin/: the folder's main.cpp over the folder's library.
+# A program in bin/: the folder's main.cpp over the folder's library, on the counted heap.
 function(orv_program name folder)
   add_executable(${name} ${PROJECT_SOURCE_DIR}/src/${folder}/main.cpp)
-  target_link_libraries(${name} PRIVATE orv_${folder})
+  target_link_libraries(${name} PRIVATE orv_counted_new orv_${folder})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
 

@@ -1,6 +1,7 @@
 #include "support/machine_test.h"
 
 #include "lib/program/library_state.h"
+#include "platform/memory.h"
 
 namespace orv::test {
 namespace {
@@ -41,6 +42,7 @@ class ThrowingProcess final : public platform::Process {
 void install_test_machine(const std::filesystem::path& directory,
                           std::unique_ptr<ScriptedTerminal> terminal) {
   library_state() = {};
+  platform::memory() = {};
   parameters().colours = kTestColours;
   platform::install_machine(std::make_unique<platform::Machine>(directory, std::move(terminal)));
   platform::machine().process = std::make_unique<ThrowingProcess>();
