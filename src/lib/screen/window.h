@@ -67,6 +67,7 @@ void draw_popup(Rect area, std::string_view title, std::span<const ScreenText> l
 inline constexpr int kPromptRow = 24;
 inline constexpr Rect kPromptLine{kPromptRow, 0, kPromptRow, kScreenColumns - 1};
 inline constexpr std::string_view kPressAnyKeyToExit = "Press any key to exit help message.";
+inline constexpr std::string_view kPressAnyKeyToContinue = "Press any key to continue";
 
 // Fills the prompt line and centres the text on it; in the highlight colours unless others are
 // given.
