@@ -102,6 +102,12 @@ Result check_write(Error error) {
   return to_result(error);
 }
 
+Result check_read(Error error) {
+  if (error == Error::None) return Result::Ok;
+  show_file_error(FileErrorKind::Read, "FILE READ ERROR");
+  return Result::Failed;
+}
+
 Result write_line_checked(platform::TextWriter& stream, std::string_view text, LineEnd line_end) {
   Error error = stream.write(text);
   if (error == Error::None && line_end == LineEnd::Yes) error = stream.write(platform::kLineEnd);

@@ -45,6 +45,8 @@ inline Result write_block(platform::File& file, int number, const Block& block) 
 
 // Shows the box of a failed write, unless the error is None, and gives the error number.
 Result check_write(platform::Error error);
+// Shows the box of a failed read and gives Failed, unless the error is None.
+Result check_read(platform::Error error);
 
 enum class LineEnd { No, Yes };
 

@@ -10,6 +10,7 @@ namespace orv {
 namespace {
 
 using namespace help_format;
+using platform::Error;
 using platform::File;
 
 std::string encode_records(std::span<const HelpPage> pages) {
@@ -28,9 +29,7 @@ std::string encode_records(std::span<const HelpPage> pages) {
 
 // For a block that the file's own links name, and that must therefore be there.
 bool read_linked_block(const File& file, BlockNumber number, Block& block) {
-  if (read_whole_block(file, number, block)) return true;
-  show_file_error(FileErrorKind::Read, "FILE READ ERROR");
-  return false;
+  return !failed(check_read(read_whole_block(file, number, block) ? Error::None : Error::Io));
 }
 
 // Takes the head of the free chain, or else the file's end, and notes that in block 1.
@@ -141,7 +140,7 @@ std::optional<BlockNumber> write_help_text(File& file, std::span<const BlockNumb
 Result create_help_file(std::string_view path, std::span<const HelpMessage> messages) {
   int highest_number = 1;
   for (const HelpMessage& message : messages) {
-    if (!fits_format(message)) return check_write(platform::Error::InvalidArgument);
+    if (!fits_format(message)) return check_write(Error::InvalidArgument);
     highest_number = std::max(highest_number, message.number);
   }
 
