@@ -82,6 +82,9 @@ std::optional<DayNumber> recognise_free_form(std::string_view text) {
   parts[2] = text.substr(0, 2);
   const bool year_first = leading_integer(parts[0]) > 12;
   if (year_first) std::ranges::rotate(parts, parts.begin() + 1);
+  // The start of a year written in full must not pass for 2019 or 2020.
+  const bool is_century = (parts[2] == "19" || parts[2] == "20") && leading_digits(text).size() > 2;
+  if (is_century) return std::nullopt;
 
   const std::string slashed = parts[0] + '/' + parts[1] + '/' + parts[2];
   const DayNumber day = date_layout_to_day(DateLayout::Slashed, slashed);

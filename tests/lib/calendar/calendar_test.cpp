@@ -77,7 +77,8 @@ TEST_F(Calendar, TypedDatesAreNormalisedOrLeftAlone) {
     EXPECT_EQ(normalize_date_text(text), Result::Ok) << text;
     EXPECT_EQ(text, "01/05/95");
   }
-  for (std::string text : {"31/12/95", "0/0/0", "2/30/95", ""}) {
+  parameters().last_market_date = day(2021, 6, 1);
+  for (std::string text : {"31/12/95", "0/0/0", "2/30/95", "", "1/5/1995", "1-5-2001"}) {
     EXPECT_EQ(normalize_date_text(text), Result::Failed) << text;
   }
 }
