@@ -25,6 +25,11 @@ class Console {
 
   // Brings the terminal up to date if the program has been busy for a while.
   void show_progress();
+  // The same for work that draws nothing itself, so that a notice written before it is seen. Leaves
+  // the terminal alone unless the program has used the console since it last waited for a key.
+  void keep_up() {
+    if (next_frame_) show_progress();
+  }
 
  private:
   using Time = std::chrono::steady_clock::time_point;

@@ -40,6 +40,7 @@ int host_flags(OpenMode mode) {
 // Calls `write_some(rest, bytes_done)` until all of the data is written.
 template <typename WriteSome>
 Error write_all(ConstBytes data, WriteSome write_some) {
+  machine().console.keep_up();
   Disk& disk = machine().disk;
   const std::int64_t number = ++disk.writes;
   if (number >= disk.first_failing_write && number <= disk.last_failing_write) return disk.failure;
@@ -92,6 +93,7 @@ File::~File() {
 }
 
 ReadCount File::read_at(std::int64_t offset, Bytes buffer) const {
+  machine().console.keep_up();
   ReadCount read;
   while (read.bytes < buffer.size()) {
     const Bytes rest = buffer.subspan(read.bytes);

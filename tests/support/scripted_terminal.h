@@ -40,13 +40,14 @@ class ScriptedTerminal final : public platform::Terminal {
   bool script_is_done() const { return script_.empty(); }
   void clear_script() { script_.clear(); }
 
-  void show(const platform::Screen&) override {}
+  void show(const platform::Screen&) override { ++frames; }
   std::optional<Key> poll_key() override;
   Key wait_for_key() override;
   void ring_bell() override { ++bells; }
   void release() override {}
   void print_line(std::string_view line) override { output.append(line).append("\n"); }
 
+  int frames = 0;
   int bells = 0;
   std::string output;
   // Stands in for the user when the script is done; by default it throws OutOfKeys.

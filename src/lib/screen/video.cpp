@@ -112,7 +112,7 @@ void put_cell_advance(char character, ColourPair colours) {
   cursor_right();
 }
 
-void teletype_char(char character) {
+void teletype_char(char character, int /*graphics_colour*/) {
   if (character == '\a') {
     platform::machine().console.terminal().ring_bell();
   } else {
@@ -190,7 +190,7 @@ void clear_screen_colors(ColourPair colours) {
 
 bool scroll_window(int lines, ColourPair colours, Rect window, ScrollDirection direction) {
   const bool on_screen = kWholeScreen.contains({window.top, window.left}) &&
-                         window.bottom < kScreenRows && window.right <= kScreenColumns;
+                         window.bottom < kScreenRows && window.right <= screen().columns();
   if (!on_screen || window.height() <= 0 || window.width() <= 0) return false;
   if (lines < 0 || lines > window.height() || (window.height() == 1 && lines != 0)) return false;
   screen().scroll(window, lines, direction, colours.attribute());

@@ -45,7 +45,7 @@ void write_cell(char character, ColourPair colours);
 
 // These leave the cursor after what they wrote.
 void put_cell_advance(char character, ColourPair colours);
-void teletype_char(char character);
+void teletype_char(char character, int graphics_colour = 0);  // Text keeps the cell's colours.
 void write_string_at_cursor(std::string_view text, ColourPair colours);
 void write_text_at(Position at, ColourPair colours, std::string_view text);
 // On the cursor's row. Refuses an empty text.
