@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "support/scratch_directory.h"
+
+// What the benchmarks share.
+namespace orv::bench {
+
+// A machine in an empty directory of its own, which goes with this. Its screen is not shown, and
+// waiting for a key is a failure.
+struct ScratchMachine {
+  ScratchMachine();
+
+  test::ScratchDirectory files;
+};
+
+// The program's first argument, when it has one.
+int size_argument(int argc, char** argv, int usual_size);
+
+// Runs the work, and prints the time that passed and the processor time that it took.
+void measure(std::string_view label, const std::function<void()>& work);
+void print_peak_memory();
+
+// Ends the program with a failure unless the condition holds.
+void require(bool condition, std::string_view what);
+
+}  // namespace orv::bench

@@ -1,0 +1,80 @@
+#include "dbase/index_node.h"
+
+#include <cstring>
+
+namespace orv::dbase {
+
+Node::Node(EntryFormat format, BlockNumber only_child) : format_{format}, is_leaf_{false} {
+  set_child(0, only_child);
+}
+
+bool Node::load(ConstBytes block) {
+  const std::uint32_t keys = get_ulong(block, kCountAt);
+  if (keys > capacity(format_)) {
+    *this = Node{format_};
+    return false;
+  }
+  keys_ = keys;
+  std::memcpy(bytes_.data(), block.data(), end());
+  is_leaf_ = child(0) == kNoBlock;
+  return true;
+}
+
+void Node::store(Bytes block) const {
+  const std::size_t used = is_leaf_ ? offset_of(keys_) : end();
+  std::memcpy(block.data(), bytes_.data(), used);
+  std::memset(block.data() + used, 0, kBlockSize - used);
+  put_u32_le(block, kCountAt, static_cast<std::uint32_t>(keys_));
+}
+
+void Node::set_key(std::size_t position, std::string_view key) {
+  std::memcpy(&bytes_[offset_of(position) + EntryFormat::kKeyAt], key.data(), format_.key_size);
+}
+
+void Node::insert(std::size_t position, ConstBytes entries) {
+  make_room(position, entries.size() / format_.size);
+  std::memcpy(&bytes_[offset_of(position)], entries.data(), entries.size());
+}
+
+void Node::add_sibling(std::size_t position, std::string_view greatest_key, BlockNumber sibling) {
+  const BlockNumber divided = child(position);
+  make_room(position, 1);
+  std::memset(&bytes_[offset_of(position)], 0, format_.size);
+  set_child(position, divided);
+  set_key(position, greatest_key);
+  set_child(position + 1, sibling);
+}
+
+void Node::erase(std::size_t position) {
+  if (items() == 1) {
+    *this = Node{format_};
+    return;
+  }
+  if (position < keys_) {
+    std::memmove(&bytes_[offset_of(position)], &bytes_[offset_of(position + 1)],
+                 end() - offset_of(position + 1));
+  }
+  --keys_;
+}
+
+Node Node::split_off(std::size_t position) {
+  Node sibling{format_};
+  sibling.is_leaf_ = is_leaf_;
+  sibling.keys_ = keys_ - position;
+  std::memcpy(&sibling.bytes_[kEntriesAt], &bytes_[offset_of(position)],
+              end() - offset_of(position));
+  keys_ = is_leaf_ ? position : position - 1;
+  return sibling;
+}
+
+void Node::set_child(std::size_t position, BlockNumber child) {
+  put_u32_le(bytes_, offset_of(position) + EntryFormat::kChildAt, child);
+}
+
+void Node::make_room(std::size_t position, std::size_t entries) {
+  std::memmove(&bytes_[offset_of(position + entries)], &bytes_[offset_of(position)],
+               end() - offset_of(position));
+  keys_ += entries;
+}
+
+}  // namespace orv::dbase
