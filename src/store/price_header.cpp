@@ -1,6 +1,6 @@
 #include "store/price_header.h"
 
-#include <algorithm>
+#include "store/market_lists.h"
 
 namespace orv {
 namespace {
@@ -34,25 +34,10 @@ constexpr HeaderLayout kGroupHeader{.ticker = {0, 5},
                                     .first_date = 47,
                                     .last_date = 49,
                                     .last_final_date = 51};
-constexpr std::size_t kGroupMembers = 90;
+constexpr ByteField kGroupMembers = kGroupLayout.field(GroupField::Members);
 
 const HeaderLayout& layout_of(PriceFileType type) {
   return type == PriceFileType::Stock ? kStockHeader : kGroupHeader;
-}
-
-constexpr ByteField member_field(std::size_t index) {
-  return {kGroupMembers + index * kLongestTicker, kLongestTicker};
-}
-
-std::vector<std::string> unpack_members(const Block& block) {
-  std::vector<std::string> members;
-  while (members.size() < kMostGroupMembers) {
-    std::string member = get_text_at(block, member_field(members.size()));
-    std::erase(member, ' ');
-    if (member.empty()) break;
-    members.push_back(std::move(member));
-  }
-  return members;
 }
 
 }  // namespace
@@ -83,7 +68,8 @@ PriceFileHeader unpack_price_header(const Block& block, PriceFileType type,
     header.display_type = static_cast<PriceFormat>(block[kStockDisplayType]);
   } else {
     header.kind = static_cast<GroupType>(block[layout.kind]);
-    header.members = unpack_members(block);
+    header.members =
+        unpack_group_members(ConstBytes{block}.subspan(kGroupMembers.offset, kGroupMembers.width));
   }
   return header;
 }
@@ -110,8 +96,9 @@ void update_price_header(Block& block, const PriceFileHeader& header) {
 Block pack_price_header(const PriceFileHeader& header) {
   Block block{};
   update_price_header(block, header);
-  for (std::size_t i = 0; i < std::min(header.members.size(), kMostGroupMembers); ++i) {
-    put_text_padded(block, member_field(i), header.members[i]);
+  if (header.type() == PriceFileType::Group) {
+    pack_group_members(Bytes{block}.subspan(kGroupMembers.offset, kGroupMembers.width),
+                       header.members);
   }
   return block;
 }

@@ -78,7 +78,10 @@ int read_record_at(const File& file, int record, Bytes buffer) {
 
 Result write_record_at(File& file, int record, ConstBytes data) {
   if (const Error error = check_seek(file, record); error != Error::None) return to_result(error);
-  const Error error = file.write_at(record_offset(record, data.size()), data);
+  return check_record_write(file.write_at(record_offset(record, data.size()), data));
+}
+
+Result check_record_write(Error error) {
   if (error == Error::DiskFull) {
     show_file_error(FileErrorKind::DiskFull, "FILE ACCESS ERROR - OUT OF DISK SPACE");
   } else if (error != Error::None) {

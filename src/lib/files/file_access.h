@@ -30,6 +30,8 @@ inline constexpr int kReadFailed = -1;
 int read_record_at(const platform::File& file, int record, Bytes buffer);
 // Gives the error number; a short write is DiskFull.
 Result write_record_at(platform::File& file, int record, ConstBytes data);
+// The box and the result of write_record_at, for a caller that has something to do before the box.
+Result check_record_write(platform::Error error);
 
 inline int read_block(const platform::File& file, int number, Block& block) {
   return read_record_at(file, number, block);

@@ -55,4 +55,8 @@ void show_open_error(FileErrorKind kind, std::string_view path) {
   show_file_error(kind, "FILE OPEN ERROR - " + std::string{path.substr(0, kLongestPathShown)});
 }
 
+void show_access_error(FileErrorKind kind, std::string_view path) {
+  show_file_error(kind, "FILE ACCESS ERROR - " + std::string{path.substr(0, kLongestPathShown)});
+}
+
 }  // namespace orv

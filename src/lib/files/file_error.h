@@ -24,5 +24,7 @@ void show_file_error(FileErrorKind kind, std::string_view title);
 
 // The box under the title "FILE OPEN ERROR - " and the path.
 void show_open_error(FileErrorKind kind, std::string_view path);
+// The same under "FILE ACCESS ERROR - ".
+void show_access_error(FileErrorKind kind, std::string_view path);
 
 }  // namespace orv

@@ -1,0 +1,138 @@
+#include "store/index_node.h"
+
+#include <utility>
+
+#include "store/index_format.h"
+
+namespace orv {
+namespace {
+
+namespace format = index_format::node;
+
+constexpr int kFirstStart = 1;
+
+int length_of(std::string_view key) {
+  return static_cast<int>(key.size());
+}
+
+// Empty when the key's starts are out of range.
+std::string_view stored_key(const Block& block, int position) {
+  const std::size_t start = block[format::start(position)];
+  const std::size_t end = block[format::start(position + 1)];
+  if (end <= start || end > format::kFull || end - start > index_format::kLongestKey) return {};
+  return text_of(block).substr(format::kText + start, end - start);
+}
+
+}  // namespace
+
+int IndexNode::pointer(int number) const {
+  if (number > 0) return entry(number).pointer;
+  return is_leaf() ? next : first_child;
+}
+
+std::optional<IndexNode> unpack_node(int block_number, const Block& block) {
+  IndexNode node{.block = block_number,
+                 .kind = NodeKind{block[format::kKind]},
+                 .first_child = get_word(block, format::pointer(0)),
+                 .previous = get_word(block, format::kPrevious),
+                 .parent = get_word(block, format::kParent),
+                 .next = get_word(block, format::kNext)};
+  const int count = block[format::kCount];
+  if (node.kind > NodeKind::Inner || count > format::kMostKeys) return std::nullopt;
+  if (count > 0 && block[format::start(1)] != kFirstStart) return std::nullopt;
+
+  node.entries.reserve(static_cast<std::size_t>(count) + 1);
+  std::string_view key_before;
+  for (int position = 1; position <= count; ++position) {
+    const std::string_view key = stored_key(block, position);
+    if (key <= key_before || key.find('\0') != key.npos) return std::nullopt;
+    node.entries.push_back({std::string{key}, get_word(block, format::pointer(position))});
+    key_before = key;
+  }
+  return node;
+}
+
+Block pack_node(const IndexNode& node) {
+  Block block{};
+  const auto put_number = [&](std::size_t offset, int number) {
+    put_signed_word(block, offset, static_cast<std::int16_t>(number));
+  };
+  block[format::kKind] = static_cast<std::uint8_t>(node.kind);
+  block[format::kCount] = static_cast<std::uint8_t>(node.count());
+  put_number(format::kPrevious, node.previous);
+  put_number(format::kParent, node.parent);
+  put_number(format::kNext, node.next);
+  put_number(format::pointer(0), node.pointer(0));
+
+  std::size_t start = kFirstStart;
+  for (int position = 1; position <= node.count(); ++position) {
+    const auto& [key, pointer] = node.entry(position);
+    block[format::start(position)] = static_cast<std::uint8_t>(start);
+    put_text_at(block, format::kText + start, key);
+    put_number(format::pointer(position), pointer);
+    start += key.size();
+  }
+  block[format::start(node.count() + 1)] = static_cast<std::uint8_t>(node_key_bytes(node));
+  return block;
+}
+
+const std::string& get_node_key(const IndexNode& node, int position) {
+  return node.entry(position).key;
+}
+
+int node_key_bytes(const IndexNode& node) {
+  if (node.entries.empty()) return 0;
+  int end = kFirstStart;
+  for (const IndexEntry& entry : node.entries) end += length_of(entry.key);
+  return end;
+}
+
+NodeSearch search_node(const IndexNode& node, std::string_view key) {
+  int low = 1;
+  int middle = 0;
+  for (int high = node.count(); low <= high;) {
+    middle = (low + high) / 2;
+    const int order = compare_text(key, get_node_key(node, middle));
+    if (order == 0) return {.found = true, .position = middle, .last_compared = middle};
+    if (order < 0) {
+      high = middle - 1;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return {.found = false, .position = low, .last_compared = middle};
+}
+
+bool has_room_for(const IndexNode& node, std::string_view key) {
+  return node.count() < format::kMostKeys && node_key_bytes(node) + length_of(key) <= format::kFull;
+}
+
+bool has_room_to_replace(const IndexNode& node, int position, std::string_view key) {
+  const int growth = length_of(key) - length_of(get_node_key(node, position));
+  return node_key_bytes(node) + growth <= format::kFull;
+}
+
+bool fit_in_one_node(const IndexNode& left, const IndexNode& right) {
+  return left.count() + right.count() <= format::kMostKeys &&
+         node_key_bytes(left) + node_key_bytes(right) <= format::kFull;
+}
+
+void insert_key_into_node(IndexNode& node, IndexEntry entry) {
+  const int position = search_node(node, entry.key).position;
+  node.entries.insert(node.entries.begin() + (position - 1), std::move(entry));
+}
+
+void remove_key_from_node(IndexNode& node, int position) {
+  node.entries.erase(node.entries.begin() + (position - 1));
+}
+
+int split_position(const IndexNode& node) {
+  int end = kFirstStart;
+  for (int position = 1; position <= node.count(); ++position) {
+    end += length_of(get_node_key(node, position));
+    if (end > format::kHalfFull) return position;
+  }
+  return node.count() / 2 + 1;  // Full of very short keys.
+}
+
+}  // namespace orv
