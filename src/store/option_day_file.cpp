@@ -6,7 +6,7 @@
 namespace orv {
 namespace {
 
-constexpr ByteField kUnderlying{492, 5};
+constexpr ByteField kUnderlying{kOptionUnderlyingOffset, 5};
 constexpr std::size_t kKind = 500;
 constexpr std::size_t kFirstDate = 501;
 constexpr std::size_t kLastDate = 503;

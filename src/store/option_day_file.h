@@ -17,6 +17,7 @@ namespace orv {
 inline constexpr int kOptionHeaderBlock = 1;
 inline constexpr int kNoOptionBlock = 0;
 inline constexpr int kOptionRingDays = 244;
+inline constexpr std::size_t kOptionUnderlyingOffset = 492;
 
 // Files may hold any other letter.
 enum class OptionFileKind : char { History = 'H', CurrentDay = 'C' };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "portfolio/account.h"
+#include "portfolio/commission_files.h"
+#include "portfolio/position.h"
+
+// The commission on one side of a trade, by the rules of the account's schedule code.
+namespace orv::account_manager {
+
+// The rules of one schedule code, with every schedule that they name.
+struct Tariff {
+  std::string code;
+  std::vector<portfolio::CommissionRule> equity_rules{};
+  std::vector<portfolio::CommissionRule> option_rules{};
+  std::map<std::string, portfolio::CommissionSchedule> schedules{};
+};
+
+// Keeps the tariff used last, so that its files are read once for an account.
+class CommissionCache {
+ public:
+  // Null when the tariff cannot be loaded; the next call then tries again.
+  const Tariff* tariff_of(const std::string& code);
+
+ private:
+  std::optional<Tariff> loaded_;
+};
+
+// The commission on entering a single trade or a leg (by its issue, quantity, units and entry
+// price), less the account's discount; 0 for a fund or a strategy's main record. Nothing when it
+// cannot be computed: the code has no rules, or they are faulty or too many. Only a file error is
+// shown.
+std::optional<float> compute_commission(CommissionCache& cache,
+                                        const portfolio::AccountRecord& account,
+                                        const portfolio::PositionRecord& position);
+
+}  // namespace orv::account_manager
