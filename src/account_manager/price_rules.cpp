@@ -152,7 +152,8 @@ Keystroke judge_price_keystroke(std::string_view text, std::size_t position, cha
 StorablePrice fit_to_storage_type(double price, PriceFormat storage_type) {
   const double whole = std::trunc(price);
   if (storage_type == PriceFormat::Integer) {
-    return whole == price ? StorablePrice{price} : StorablePrice{whole, StorageTypeError::Truncated};
+    return whole == price ? StorablePrice{price}
+                          : StorablePrice{whole, StorageTypeError::Truncated};
   }
   if (whole > kLargestWholePart) return {kLargestWholePart, StorageTypeError::Limited};
   switch (storage_type) {

@@ -73,8 +73,7 @@ void put_comparison(Bytes record, ComparisonLayout at, const Comparison& compari
   put_u32_le(record, at.limit, in_hundredths(comparison.limit));
 }
 
-void pack_commission_rule(Bytes record, std::string_view key,
-                                                               const CommissionRule& rule) {
+void pack_commission_rule(Bytes record, std::string_view key, const CommissionRule& rule) {
   put_text_padded(record, rule_at::kKey, key);
   record[rule_at::kKind] = static_cast<std::uint8_t>(rule.kind);
   record[rule_at::kOperation] = static_cast<std::uint8_t>(rule.operation);
@@ -85,8 +84,8 @@ void pack_commission_rule(Bytes record, std::string_view key,
   put_text_padded(record, rule_at::kScheduleName, rule.schedule_name);
 }
 
-void pack_commission_schedule(Bytes record, 
-    std::string_view name, const CommissionSchedule& schedule) {
+void pack_commission_schedule(Bytes record, std::string_view name,
+                              const CommissionSchedule& schedule) {
   using namespace schedule_at;
   const std::size_t count = std::min(schedule.brackets.size(), kMostBrackets);
   put_text_padded(record, kName, name);

@@ -51,12 +51,12 @@ StoredTrendlines unpack_trendlines(const PriceFile& history) {
   if (!blocks) return {Result::Failed};
 
   StoredTrendlines stored;
-  std::ranges::transform(
-      trendline_places(history.header.type()), stored.lines.begin(), [&](TrendlinePlace place) {
-        const Block& block = blocks->at(place.block);
-        return Trendline{get_point(block, place.offset),
-                         get_point(block, place.offset + kTrendlinePointSize)};
-      });
+  std::ranges::transform(trendline_places(history.header.type()), stored.lines.begin(),
+                         [&](TrendlinePlace place) {
+                           const Block& block = blocks->at(place.block);
+                           return Trendline{get_point(block, place.offset),
+                                            get_point(block, place.offset + kTrendlinePointSize)};
+                         });
   return stored;
 }
 
@@ -93,8 +93,8 @@ Result write_trendlines(const TrendlineSet& lines, std::string_view ticker) {
 }
 
 Result clear_last_trendline(TrendlineSet& lines, std::string_view ticker) {
-  const auto last =
-      std::find_if(lines.rbegin(), lines.rend(), [](const Trendline& line) { return line.is_set(); });
+  const auto last = std::find_if(lines.rbegin(), lines.rend(),
+                                 [](const Trendline& line) { return line.is_set(); });
   if (last == lines.rend()) return Result::Ok;
   *last = {};
   return write_trendlines(lines, ticker);

@@ -54,8 +54,8 @@ class Commissions : public MachineTest {
 
 TEST_F(Commissions, RecordsHaveTheirFieldsInPlace) {
   rules("AB", {{RuleKind::Option, Price, {">=", 0.5}, {"<", 3}, AtLeast, "TABLE1"}});
-  EXPECT_EQ(files.read("COMMIS.DAT").substr(0, 71), "AB00\0\0\0\0O"s + std::string(40, '\0') +
-                                                        "LU>=\x32\0\0\0<\0\x2C\x01\0\0YTABLE1\0"s);
+  EXPECT_EQ(files.read("COMMIS.DAT").substr(0, 71),
+            "AB00\0\0\0\0O"s + std::string(40, '\0') + "LU>=\x32\0\0\0<\0\x2C\x01\0\0YTABLE1\0"s);
 
   schedule("ZERO", {Shares, {{0.01f, 0.02f, 0.0003f, 0.0005f, 0.04f}}});
   std::string expected = "ZERO\0\0S\x01\0\x01\0\0\x02"s + std::string(243, '\0');
@@ -76,10 +76,10 @@ TEST_F(Commissions, ARateAMinimumAndADiscount) {
 }
 
 TEST_F(Commissions, AThresholdBelongsToTheLowerBracketUnlessThatIsFree) {
-  schedule("STEPS", {Principal,
-                     {{.from = 100, .up_to = 5000, .fixed_amount = 7},
-                      {.up_to = 6000},
-                      {.per_share = 0.25}}});
+  schedule(
+      "STEPS",
+      {Principal,
+       {{.from = 100, .up_to = 5000, .fixed_amount = 7}, {.up_to = 6000}, {.per_share = 0.25}}});
   rules("STD", {always(Add, "STEPS")});
   const std::pair<double, float> cases[] = {{0.5, 0}, {1, 7}, {50, 7}, {50.01, 0}, {60, 12.5}};
   for (const auto& [price, commission] : cases) {
@@ -89,8 +89,8 @@ TEST_F(Commissions, AThresholdBelongsToTheLowerBracketUnlessThatIsFree) {
 
 TEST_F(Commissions, EachRuleWorksOnTheResultOfThoseBefore) {
   const std::pair<RuleOperation, float> cases[] = {
-      {Add, 22}, {Subtract, 18}, {Multiply, 30}, {Divide, 15}, {AtMost, 12}, {AtLeast, 20},
-      {RuleOperation{'?'}, 20}};
+      {Add, 22},    {Subtract, 18}, {Multiply, 30},          {Divide, 15},
+      {AtMost, 12}, {AtLeast, 20},  {RuleOperation{'?'}, 20}};
   for (const auto& [operation, commission] : cases) {
     EXPECT_EQ(charge_by({always(Add, "TEN"), always(operation, "TWO"), always(Add, "TEN")}),
               commission);

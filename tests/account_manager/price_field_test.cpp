@@ -52,8 +52,9 @@ TEST_F(PriceField, RetypingOrDeletingCountsAsAnEntry) {
 }
 
 TEST_F(PriceField, AMalformedPriceIsTypedAgain) {
-  script("12 1/", Key::Enter, sees("Fraction portion of transaction is an invalid entry."),
-         [this] { EXPECT_EQ(row_text(field.at.row), ""); }, "7", Key::Plus);
+  script(
+      "12 1/", Key::Enter, sees("Fraction portion of transaction is an invalid entry."),
+      [this] { EXPECT_EQ(row_text(field.at.row), ""); }, "7", Key::Plus);
   const PriceEntry entry = edit('F', 'F');
   EXPECT_EQ(entry.key, Key::Plus);
   EXPECT_EQ(entry.price, 7);
@@ -70,8 +71,9 @@ TEST_F(PriceField, AChangeForTheStorageTypeIsExplained) {
                {"12.3", 'F', "fraction.  Your entry will be converted", "12 5/16"},
                {"12.345", 'D', "decimal and will be rounded", "12.35"}};
   for (const auto& [typed, type, last_line, result] : cases) {
-    script(typed, Key::Enter, sees(" ERROR - Storage Type Inconsistancy "), sees({12, 8}, last_line),
-           sees({24, 21}, "Press any key to exit help message."), Key::Space);
+    script(typed, Key::Enter, sees(" ERROR - Storage Type Inconsistancy "),
+           sees({12, 8}, last_line), sees({24, 21}, "Press any key to exit help message."),
+           Key::Space);
     EXPECT_EQ(edit(type, type).key, Key::Enter);
     EXPECT_EQ(field.result, result);
     EXPECT_EQ(row_text(12) + row_text(24), "");

@@ -44,10 +44,10 @@ TEST_F(OptionLookups, ASeriesIsFoundByItsSymbol) {
   }
   const OptionLookup option = lookup_option_series(1, "XAZAB");
   EXPECT_TRUE(option.found);
-  EXPECT_EQ(std::tie(option.underlying, option.underlying_kind, option.underlying_storage_type,
-                     option.underlying_display_type),
-            std::tuple("XAU", SecurityKind::Index, PriceFormat::FourDecimals,
-                       PriceFormat::TwoDecimals));
+  EXPECT_EQ(
+      std::tie(option.underlying, option.underlying_kind, option.underlying_storage_type,
+               option.underlying_display_type),
+      std::tuple("XAU", SecurityKind::Index, PriceFormat::FourDecimals, PriceFormat::TwoDecimals));
   EXPECT_EQ(std::tie(option.first_text, option.second_text, option.price, option.units_per_contract,
                      option.status, option.series_key, option.last_quote_date, option.second_date),
             std::tuple("JAN", "CALL", 12.5, 50, 'X', "AC00125", 2, 5));

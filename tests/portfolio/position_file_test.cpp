@@ -40,8 +40,9 @@ class PositionFiles : public MachineTest {
 };
 
 TEST_F(PositionFiles, AccountsAreStoredAsTextFields) {
-  ASSERT_EQ(store_account(0, {"SMITH", "J. Smith", "Broker", {0.9, 0.5, 0.2}, "STD", 0.15, 12.5, 0.07}),
-            Result::Ok);
+  ASSERT_EQ(
+      store_account(0, {"SMITH", "J. Smith", "Broker", {0.9, 0.5, 0.2}, "STD", 0.15, 12.5, 0.07}),
+      Result::Ok);
   ASSERT_EQ(store_account(0, {.code = "AB"}), Result::Ok);
   EXPECT_EQ(store_account(0, {.code = "TOOLONG"}), Result::Failed);
   EXPECT_EQ(files.read("ACCOUNTS/ACCLIST.DAT").substr(0, 80),
@@ -124,7 +125,8 @@ TEST_F(PositionFiles, AFailedDeleteNeverLeavesAStrategyShortOfLegs) {
     if (!failed(result)) {
       EXPECT_THAT(left, ElementsAre());
     }
-    EXPECT_THAT(left, AnyOf(ElementsAre("1234*", "1234A", "1234B"), Not(testing::Contains("1234*"))));
+    EXPECT_THAT(left,
+                AnyOf(ElementsAre("1234*", "1234A", "1234B"), Not(testing::Contains("1234*"))));
   }
   EXPECT_GT(write, 3);
 }

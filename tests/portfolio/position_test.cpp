@@ -51,7 +51,7 @@ TEST(PositionRecord, PacksEveryMemberInItsPlace) {
 TEST(PositionRecord, KeepsEveryByteThatWasNotChanged) {
   PositionBytes bytes;
   std::iota(bytes.begin(), bytes.end(), 100);
-  bytes[13] = 0;                            // Leftovers follow the ticker.
+  bytes[13] = 0;                             // Leftovers follow the ticker.
   std::fill_n(bytes.begin() + 53, 8, 0xFF);  // Not a number.
 
   PositionRecord position = unpack_position(bytes);

@@ -9,10 +9,18 @@ using namespace portfolio;
 using PriceText = MachineTest;
 
 TEST_F(PriceText, ReadsWholeNumbersFractionsAndDecimals) {
-  const std::pair<std::string_view, double> cases[] = {
-      {"", 0},          {"   ", 0},           {"12", 12},          {"  12 1/2  ", 12.5},
-      {"1/2", 0.5},     {"12 31/32", 12.96875}, {"9999 3/4", 9999.75}, {"12.375", 12.375},
-      {".5", 0.5},      {"1,234.5", 1234.5},  {"10000.5", 10000.5}, {"12 5", 12}};
+  const std::pair<std::string_view, double> cases[] = {{"", 0},
+                                                       {"   ", 0},
+                                                       {"12", 12},
+                                                       {"  12 1/2  ", 12.5},
+                                                       {"1/2", 0.5},
+                                                       {"12 31/32", 12.96875},
+                                                       {"9999 3/4", 9999.75},
+                                                       {"12.375", 12.375},
+                                                       {".5", 0.5},
+                                                       {"1,234.5", 1234.5},
+                                                       {"10000.5", 10000.5},
+                                                       {"12 5", 12}};
   for (const auto& [text, value] : cases) {
     const ParsedPrice price = parse_price_text(text);
     EXPECT_EQ(price.error, PriceError::None) << text;
@@ -27,7 +35,9 @@ TEST_F(PriceText, RefusesMalformedPricesWithTheReason) {
     std::string reason;
     std::vector<std::string_view> texts;
   } cases[] = {
-      {PriceError::InvalidCharacter, "Invalid character present.", {"-5", "12.5.1", "1.5/8", "1 .5"}},
+      {PriceError::InvalidCharacter,
+       "Invalid character present.",
+       {"-5", "12.5.1", "1.5/8", "1 .5"}},
       {PriceError::WholePartTooLarge, "Integer portion of transaction too large.", {"10000 1/2"}},
       {PriceError::InvalidFraction,
        "Fraction portion of transaction is an invalid entry.",

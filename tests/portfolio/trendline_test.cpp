@@ -39,10 +39,8 @@ TEST(Trendlines, TheNearestTwoMakeTheBand) {
 }
 
 TEST(Price24, RoundsToHundredthsWithinItsRange) {
-  const std::pair<float, std::string> cases[] = {{12.345f, "\xD3\x04\0"s},
-                                                 {0.004f, "\0\0\0"s},
-                                                 {-1, "\0\0\0"s},
-                                                 {1e30f, "\xFF\xFF\xFF"s}};
+  const std::pair<float, std::string> cases[] = {
+      {12.345f, "\xD3\x04\0"s}, {0.004f, "\0\0\0"s}, {-1, "\0\0\0"s}, {1e30f, "\xFF\xFF\xFF"s}};
   std::array<std::uint8_t, 3> bytes{0x39, 0x30, 0};
   EXPECT_FLOAT_EQ(get_price24(bytes, 0), 123.45f);
   for (const auto& [price, expected] : cases) {

@@ -55,10 +55,14 @@ TEST_F(Valuation, GainAndReturnsFollowFromTheCost) {
     int days;
     double gain;
     int roi, annualised;
-  } cases[] = {{Buy, 1000, 12, 100, 200, 20, 72},     {SellShort, 1000, 12, 100, -200, -20, -72},
-               {Buy, 1000, 10.25, 1, 25, 3, 900},     {Buy, 1000, 9.75, 7, -25, -3, -128},
-               {Buy, 1000, 10.04, 0, 4, 0, 0},        {Buy, 0, 12, 100, 1200, 0, 0},
-               {Buy, -1000, 0, 360, 1000, 100, 100},  {Buy, 1, 12, 1, 1199, 32767, 32767},
+  } cases[] = {{Buy, 1000, 12, 100, 200, 20, 72},
+               {SellShort, 1000, 12, 100, -200, -20, -72},
+               {Buy, 1000, 10.25, 1, 25, 3, 900},
+               {Buy, 1000, 9.75, 7, -25, -3, -128},
+               {Buy, 1000, 10.04, 0, 4, 0, 0},
+               {Buy, 0, 12, 100, 1200, 0, 0},
+               {Buy, -1000, 0, 360, 1000, 100, 100},
+               {Buy, 1, 12, 1, 1199, 32767, 32767},
                {SellShort, 1, 12, 1, -1199, -32768, -32768}};
   for (const auto& [kind, cost, close, days, gain, roi, annualised] : cases) {
     acme.kind = kind;
@@ -81,10 +85,14 @@ TEST_F(Valuation, StopsCallForActionOnceThePriceHasPassedThem) {
     TradeKind kind;
     double best, close, stop;
     std::string_view status;
-  } cases[] = {{TrailingStop, Buy, 11, 8.5, 9, "S "},      {TrailingStop, Buy, 13, 12, 11.5, "H "},
-               {TrailingStop, SellShort, 9, 12, 11, "CS"}, {TrailingStop, SellShort, 7, 8, 8.5, "HS"},
-               {FixedStop, Buy, 0, 9, 9, "H "},            {FixedStop, SellShort, 0, 9, 9, "HS"},
-               {None, Buy, 0, 1, 9, "??"},                 {Band, Buy, 0, 1, 9, "??"}};
+  } cases[] = {{TrailingStop, Buy, 11, 8.5, 9, "S "},
+               {TrailingStop, Buy, 13, 12, 11.5, "H "},
+               {TrailingStop, SellShort, 9, 12, 11, "CS"},
+               {TrailingStop, SellShort, 7, 8, 8.5, "HS"},
+               {FixedStop, Buy, 0, 9, 9, "H "},
+               {FixedStop, SellShort, 0, 9, 9, "HS"},
+               {None, Buy, 0, 1, 9, "??"},
+               {Band, Buy, 0, 1, 9, "??"}};
   for (const auto& [alert, kind, best, close, stop, status] : cases) {
     const PositionRecord position = valued({.kind = kind,
                                             .entry_price = 10,
@@ -103,7 +111,8 @@ TEST_F(Valuation, BandsWatchTheUnderlying) {
   const struct {
     double price, nearer_edge;
     std::string_view inside_alert, outside_alert;
-  } cases[] = {{39, 40, "HP", "CP"}, {40, 40, "CP", "CP"}, {45, 50, "CP", "HP"}, {51, 50, "HP", "CP"}};
+  } cases[] = {
+      {39, 40, "HP", "CP"}, {40, 40, "CP", "CP"}, {45, 50, "CP", "HP"}, {51, 50, "HP", "CP"}};
   for (const auto& [price, nearer_edge, inside_alert, outside_alert] : cases) {
     const StrategyParts parts{
         .underlying = {.closing_price = price, .stop_level = 40, .far_edge = 50}};
