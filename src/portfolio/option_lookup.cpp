@@ -70,7 +70,7 @@ OptionLookup lookup_option_series(int slot, std::string_view option_symbol) {
   OptionLookup option{.underlying = read_option_file_root(option_symbol).value_or("")};
   describe_underlying(option);
   const std::optional<std::string> list_name = option_series_list_name(option.underlying);
-  if (!list_name) return option;
+  if (option.underlying.empty() || !list_name) return option;
 
   KeyedFile list =
       KeyedFile::open(slot, parameters().paths.option + *list_name, kOptionSeriesLayout);

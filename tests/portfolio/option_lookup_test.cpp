@@ -61,6 +61,8 @@ TEST_F(OptionLookups, WhatIsNotOnFileGetsTheDefaults) {
               std::tuple(false, 100, 'A'));
   }
 
+  EXPECT_FALSE(files.has("OPT.DAT"));
+
   PositionRecord position{.ticker = "NONE"};
   EXPECT_EQ(lookup_ticker_price_types(position), SecurityKind::Stock);
   EXPECT_EQ(std::tie(position.storage_type, position.display_type, position.units_per_contract),
