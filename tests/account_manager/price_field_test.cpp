@@ -71,9 +71,8 @@ TEST_F(PriceField, AChangeForTheStorageTypeIsExplained) {
                {"12.3", 'F', "fraction.  Your entry will be converted", "12 5/16"},
                {"12.345", 'D', "decimal and will be rounded", "12.35"}};
   for (const auto& [typed, type, last_line, result] : cases) {
-    script(typed, Key::Enter, sees(" ERROR - Storage Type Inconsistancy "),
-           sees({12, 8}, last_line), sees({24, 21}, "Press any key to exit help message."),
-           Key::Space);
+    script(typed, Key::Enter, sees("ERROR - Storage Type Inconsistancy"), sees({12, 8}, last_line),
+           sees({24, 21}, "Press any key to exit help message."), Key::Space);
     EXPECT_EQ(edit(type, type).key, Key::Enter);
     EXPECT_EQ(field.result, result);
     EXPECT_EQ(row_text(12) + row_text(24), "");

@@ -8,7 +8,9 @@ namespace {
 using namespace portfolio;
 using namespace std::string_literals;
 using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 const PositionKey kSpread{1234, Role::Strategy};
 
@@ -47,7 +49,7 @@ TEST_F(PositionFiles, AccountsAreStoredAsTextFields) {
   EXPECT_EQ(store_account(0, {.code = "TOOLONG"}), Result::Failed);
   EXPECT_EQ(files.read("ACCOUNTS/ACCLIST.DAT").substr(0, 80),
             "SMITHJ. Smith" + std::string(17, '\0') + "Broker" + std::string(19, '\0') +
-                "090050020STD\0\0001512.50\0\00007"s);
+                "090050020STD\0\0"s + "1512.50\0\0"s + "07");
 
   const AccountList list = read_account_list(0);
   ASSERT_EQ(list.result, Result::Ok);
@@ -125,8 +127,7 @@ TEST_F(PositionFiles, AFailedDeleteNeverLeavesAStrategyShortOfLegs) {
     if (!failed(result)) {
       EXPECT_THAT(left, ElementsAre());
     }
-    EXPECT_THAT(left,
-                AnyOf(ElementsAre("1234*", "1234A", "1234B"), Not(testing::Contains("1234*"))));
+    EXPECT_THAT(left, AnyOf(ElementsAre("1234*", "1234A", "1234B"), Not(Contains("1234*"))));
   }
   EXPECT_GT(write, 3);
 }
