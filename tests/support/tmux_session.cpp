@@ -16,8 +16,8 @@ using namespace std::chrono_literals;
 constexpr auto kPatience = 90s;
 constexpr auto kPause = 3ms;
 
-constexpr std::string_view kWaitingTitle = "waiting ";
-constexpr std::string_view kEndedTitle = "ended ";
+constexpr std::string_view kTitleStart = "\33]2;";
+constexpr std::string_view kTitleEnd = "\33\\";
 
 constexpr std::string_view kConfiguration = R"(
 set -g status off
@@ -31,7 +31,7 @@ constexpr std::string_view kRunner = R"(
 (while kill -0 "$2"; do sleep 1; done; tmux -S "$1/socket" kill-server) >/dev/null 2>&1 &
 stty -g >"$1/settings"
 cd "$3" && ORV_ANNOUNCE_WAITS=1 sh "$1/command" "$1/pid"
-printf '\033]2;ended %d\007' $?
+printf '\033]2;ended %d\033\\' $?
 wait
 )";
 
@@ -123,7 +123,7 @@ void TmuxSession::wait_for(std::string_view text) {
 
 void TmuxSession::wait_until(std::string_view what, const std::function<bool()>& has_happened) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  for (auto pause = kPause; !has_happened(); pause = std::min(pause + 1ms, 100ms)) {
+  for (auto pause = kPause; !has_happened(); pause = std::min(pause * 3 / 2, 100ms)) {
     if (std::chrono::steady_clock::now() > deadline) {
       throw TmuxFailure{"Waited in vain for " + std::string{what} + " at:\n" + capture()};
     }
@@ -206,13 +206,18 @@ std::string TmuxSession::capture() const {
   return tmux("capture-pane -p");
 }
 
+// From the copy of the output, because asking tmux costs a process each time.
 void TmuxSession::read_title() {
-  const std::string title = query("#{pane_title}");
-  if (title.starts_with(kWaitingTitle)) {
-    latest_wait_ = std::stoll(title.substr(kWaitingTitle.size()));
-  } else if (title.starts_with(kEndedTitle)) {
-    exit_code_ = std::stoi(title.substr(kEndedTitle.size()));
-  }
+  const std::string output = raw_output();
+  const std::size_t end = output.rfind(kTitleEnd);
+  const std::size_t start = end == output.npos ? end : output.rfind(kTitleStart, end);
+  if (start == output.npos) return;
+
+  std::string state;
+  long long number = 0;
+  std::istringstream{output.substr(start + kTitleStart.size())} >> state >> number;
+  if (state == "waiting") latest_wait_ = number;
+  if (state == "ended") exit_code_ = static_cast<int>(number);
 }
 
 std::string TmuxSession::process_id() {
