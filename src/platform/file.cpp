@@ -17,6 +17,7 @@ namespace orv::platform {
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kNewDirectoryMode = 0777;
 
 std::optional<std::string> host_path(std::string_view path) {
   return machine().drives.host_path(path);
@@ -146,6 +147,14 @@ bool is_file(std::string_view path) {
 bool can_update(std::string_view path) {
   const auto host = host_path(path);
   return host && ::access(host->c_str(), R_OK | W_OK) == 0;
+}
+
+Error make_directory(std::string_view path) {
+  const auto host = host_path(path);
+  if (!host) return Error::NotFound;
+  std::error_code error;
+  if (std::filesystem::is_directory(*host, error)) return Error::None;
+  return outcome(::mkdir(host->c_str(), kNewDirectoryMode));
 }
 
 Error remove_file(std::string_view path) {

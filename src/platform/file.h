@@ -72,6 +72,8 @@ class File {
 bool is_file(std::string_view path);
 // True when the file exists and may be read and written.
 bool can_update(std::string_view path);
+// Does nothing when the directory is there; its parent must be.
+Error make_directory(std::string_view path);
 Error remove_file(std::string_view path);
 // Replaces `to` in one step.
 Error rename_file(std::string_view from, std::string_view to);

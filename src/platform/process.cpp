@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <sstream>
 #include <tuple>
@@ -49,6 +50,11 @@ Error start_program(std::string_view path, std::string_view tail) {
   arguments.insert(arguments.end(), std::istream_iterator<std::string>{words}, {});
   release_devices();
   return machine().process->replace(*host_path, std::move(arguments));
+}
+
+std::string own_host_directory() {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
 }
 
 void exit_program(int code) {

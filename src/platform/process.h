@@ -26,6 +26,9 @@ std::unique_ptr<Process> make_host_process();
 // its arguments. Returns only when that failed.
 Error start_program(std::string_view path, std::string_view tail);
 
+// The host directory that holds the running program itself, not a link to it.
+std::string own_host_directory();
+
 // Sends what the printer still holds, restores the terminal and ends the program.
 [[noreturn]] void exit_program(int code);
 
