@@ -5,7 +5,8 @@
 #include <string>
 
 #include "lib/calendar/date_text.h"
-#include "lib/screen/video.h"
+#include "lib/screen/window.h"
+#include "lib/text/value_text.h"
 #include "platform/machine.h"
 #include "sample/program_links.h"
 #include "sample/sample.h"

@@ -7,11 +7,11 @@ namespace {
 
 // A name is a stem and an ending, and its ticker the first two letters of each: Alderwick is ALWI.
 constexpr std::array<std::string_view, 20> kStems{
-    "Alder", "Bram", "Cald", "Elm", "Fen", "Gars", "Hal", "Ing",   "Kel", "Lang",
+    "Alder", "Bram", "Cald", "Elm", "Fen", "Gars", "Hal",  "Ing", "Kel", "Lang",
     "Mar",   "Nor",  "Oak",  "Pen", "Rad", "Sel",  "Tarn", "Ull", "Ven", "Wyn"};
-constexpr std::array<std::string_view, 15> kEndings{
-    "wick", "mere", "holt", "combe", "thorpe", "by",   "dene", "garth",
-    "fell", "stow", "burn", "shaw",  "leigh",  "worth", "moor"};
+constexpr std::array<std::string_view, 15> kEndings{"wick", "mere", "holt",  "combe", "thorpe",
+                                                    "by",   "dene", "garth", "fell",  "stow",
+                                                    "burn", "shaw", "leigh", "worth", "moor"};
 constexpr std::size_t kNames = kStems.size() * kEndings.size();
 // When the names run out, they come round again with a letter each time.
 static_assert(kMostCompanies == kNames * (1 + 26));

@@ -99,7 +99,8 @@ std::vector<DatedPrices> daily_closes(DayNumber from, const std::vector<double>&
 
 Result write_history(PriceFileHeader header, std::span<const DatedPrices> days) {
   if (!days.empty()) {
-    header.dates = {.first = days.front().day, .last = days.back().day, .last_final = days.back().day};
+    header.dates = {
+        .first = days.front().day, .last = days.back().day, .last_final = days.back().day};
   }
   return create_price_file(header, days);
 }

@@ -21,12 +21,12 @@ namespace orv::sample {
 // OPTIONS, GROUPS, ACCOUNTS and REPORTS.
 ParameterBlock standard_parameters(DayNumber last_market_date);
 
-// Makes the data paths' directories, writes "VEKPARMS.IDX" and "ORVCOMM.IDX", and makes the settings
-// those of this run. The other blocks put their files where these settings say.
+// Makes the data paths' directories, writes "VEKPARMS.IDX" and "ORVCOMM.IDX", and makes the
+// settings those of this run. The other blocks put their files where these settings say.
 Result write_parameters(const ParameterBlock& settings);
 
-// The closes on consecutive trading days, from the first on or after `from`. Each is its day's open,
-// high and low too; 0 is a missing close.
+// The closes on consecutive trading days, from the first on or after `from`. Each is its day's
+// open, high and low too; 0 is a missing close.
 std::vector<DatedPrices> daily_closes(DayNumber from, const std::vector<double>& closes);
 
 // Writes a price history of the days, which ascend and give the header its dates.

@@ -34,8 +34,8 @@ struct FlawedTicker {
 };
 
 constexpr FlawedTicker kFlawedTickers[] = {
-    {"LATE", "Latecomer Software (newly listed)", PriceFileHeader::kActive, start_late},
-    {"GAPS", "Gapstow Software (missing close)", PriceFileHeader::kActive, lose_a_close},
+    {"LATE", "Latecomer Software (newly listed)", kActiveStatus, start_late},
+    {"GAPS", "Gapstow Software (missing close)", kActiveStatus, lose_a_close},
     {"GONE", "Goneby Software (inactive)", 'I', [](History&) {}},
 };
 

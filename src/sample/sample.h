@@ -31,9 +31,9 @@ struct SampleOptions {
 // Writes everything but the links to the programs into the current directory, and leaves its
 // settings in force. The same options give the same prices on every platform.
 //
-// Missing, with nothing shown, when the options are not within their limits or leave no trading day.
-// Any other failure has been shown; a directory that has a parameters file is one, and is left as it
-// is.
+// Missing, with nothing shown, when the options are not within their limits or leave no trading
+// day. Any other failure has been shown; a directory that has a parameters file is one, and is left
+// as it is.
 Result write_sample(const SampleOptions& options);
 
 }  // namespace orv::sample

@@ -1,11 +1,9 @@
 #include "store/price_header.h"
 
-#include "store/market_lists.h"
-
 namespace orv {
 namespace {
 
-// Where a file keeps what both types have.
+// Where a file keeps what both types have. A header begins as the file's entry in its list does.
 struct HeaderLayout {
   ByteField ticker;
   ByteField name;
@@ -16,21 +14,21 @@ struct HeaderLayout {
   std::size_t last_final_date;
 };
 
-constexpr HeaderLayout kStockHeader{.ticker = {0, kLongestTicker},
-                                    .name = {8, 35},
-                                    .kind = 43,
-                                    .status = 55,
+constexpr HeaderLayout kStockHeader{.ticker = kTickerLayout.field(TickerField::Ticker),
+                                    .name = kTickerLayout.field(TickerField::Name),
+                                    .kind = kTickerLayout.field(TickerField::Kind).offset,
+                                    .status = kTickerLayout.field(TickerField::Status).offset,
                                     .first_date = 72,
                                     .last_date = 74,
                                     .last_final_date = 76};
-constexpr std::size_t kStockFormat = 44;
-constexpr std::size_t kStockDisplayType = 45;
-constexpr ByteField kStockKeptTexts[] = {{46, 2}, {48, 6}, {54, 1}, {56, 8}, {64, 3}};
+constexpr std::size_t kStockFormat = kTickerLayout.field(TickerField::StorageType).offset;
+constexpr std::size_t kStockDisplayType = kTickerLayout.field(TickerField::DisplayType).offset;
+constexpr int kStockKeptFields[] = {6, 7, 8, 10, 11};
 
-constexpr HeaderLayout kGroupHeader{.ticker = {0, 5},
-                                    .name = {5, 35},
-                                    .kind = 40,
-                                    .status = 41,
+constexpr HeaderLayout kGroupHeader{.ticker = kGroupLayout.field(GroupField::Symbol),
+                                    .name = kGroupLayout.field(GroupField::Name),
+                                    .kind = kGroupLayout.field(GroupField::Type).offset,
+                                    .status = kGroupLayout.field(GroupField::Status).offset,
                                     .first_date = 47,
                                     .last_date = 49,
                                     .last_final_date = 51};
@@ -88,7 +86,8 @@ void update_price_header(Block& block, const PriceFileHeader& header) {
 
   block[kStockFormat] = letter(header.format);
   block[kStockDisplayType] = letter(header.display_type);
-  for (const ByteField text : kStockKeptTexts) {
+  for (const int kept : kStockKeptFields) {
+    const ByteField text = kTickerLayout.field(kept);
     put_text_padded(block, text, get_text_at(block, text));
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lib/calendar/day_number.h"
+#include "store/market_lists.h"
 #include "store/price_record.h"
 
 // The two header blocks of a price history file. The bytes that are not named belong to the suite's
@@ -20,7 +21,7 @@ enum class PriceFileType {
 inline constexpr int kPriceHeaderBlock = 1;
 inline constexpr int kFirstPriceBlock = 3;
 
-inline constexpr std::size_t kLongestTicker = 8;
+inline constexpr std::size_t kLongestTicker = kTickerLayout.field(TickerField::Ticker).width;
 inline constexpr std::size_t kMostGroupMembers = 50;
 
 // A trendline is two points, each a day (a signed word) and a price (24 bits, in hundredths).
@@ -49,21 +50,19 @@ struct PriceDates {
 using PriceKind = std::variant<SecurityKind, GroupType>;
 
 struct PriceFileHeader {
-  static constexpr char kActive = 'A';
-
   std::string ticker{};
   std::string name{};
   PriceKind kind = SecurityKind::Stock;
   // A .IDD file stores neither: it always has two decimals.
   PriceFormat format = PriceFormat::TwoDecimals;
   PriceFormat display_type = PriceFormat::TwoDecimals;
-  char status = kActive;
+  char status = kActiveStatus;
   PriceDates dates{};
   std::vector<std::string> members{};  // Of a group or sector, without blanks.
 
   PriceFileType type() const;
   bool is(PriceKind wanted) const { return kind == wanted; }
-  bool is_active() const { return status == kActive; }
+  bool is_active() const { return status == kActiveStatus; }
   PriceRecordLayout record_layout() const;
 };
 

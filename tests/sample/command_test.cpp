@@ -23,9 +23,11 @@ class SampleCommand : public MachineTest {
 };
 
 TEST_F(SampleCommand, WritesANewDirectoryButNeverOverOne) {
-  EXPECT_EQ(run({data, "--tickers", "2", "--from", "1995-01-01", "--to", "1995-01-08", "--flawless"}), 0);
+  EXPECT_EQ(
+      run({data, "--tickers", "2", "--from", "1995-01-01", "--to", "1995-01-08", "--flawless"}), 0);
   EXPECT_EQ(errors.str(), "");
-  EXPECT_EQ(files.read("data/STOCKS/ALWI.DTA").substr(72, 4), "\x6A\x15\x6D\x15");  // 3 and 6 January.
+  EXPECT_EQ(files.read("data/STOCKS/ALWI.DTA").substr(72, 4),
+            "\x6A\x15\x6D\x15");  // 3 and 6 January.
   EXPECT_FALSE(files.has("data/STOCKS/BRME.DTA") || files.has("data/STOCKS/LATE.DTA"));
   EXPECT_EQ(fs::read_symlink(data + "/ORVMOD6E.EXE"), programs / "ORVMOD6E.EXE");
 

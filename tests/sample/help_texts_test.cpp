@@ -23,8 +23,11 @@ TEST_F(HelpTexts, AWindowFitsItsTextAndStaysClearOfThePromptLine) {
 }
 
 TEST_F(HelpTexts, AFaultIsPointedOut) {
-  for (const std::string& line : {std::string(77, 'x'), "# 2 " + std::string(39, 't'),
-                                  std::string{"# 1 Again"}, {"# No number"}, {"a\ttab"}}) {
+  for (const std::string& line : {std::string(77, 'x'),
+                                  "# 2 " + std::string(39, 't'),
+                                  std::string{"# 1 Again"},
+                                  {"# No number"},
+                                  {"a\ttab"}}) {
     EXPECT_EQ(parse_help_source("# 1 Title\nText\n" + line).faulty_line, 3) << line;
   }
 }

@@ -59,8 +59,14 @@ TEST_F(Sample, ASmallMarketIsBuiltFromBlocks) {
   const DayNumber friday = date_to_day_number(30, 12, 1994);  // The Monday is a holiday.
   ASSERT_EQ(write_parameters(standard_parameters(friday + 5)), Result::Ok);
   const auto days = daily_closes(friday, {10, 0, 12.5});
-  ASSERT_EQ(add_series({.ticker = "ACME", .name = "Acme", .display_type = PriceFormat::Fraction}, days), Result::Ok);
-  ASSERT_EQ(add_series({.ticker = "OIL", .name = "Oil", .kind = GroupType::Group, .members = {"ACME", "B"}}, days), Result::Ok);
+  ASSERT_EQ(
+      add_series({.ticker = "ACME", .name = "Acme", .display_type = PriceFormat::Fraction}, days),
+      Result::Ok);
+  ASSERT_EQ(
+      add_series(
+          {.ticker = "OIL", .name = "Oil", .kind = GroupType::Group, .members = {"ACME", "B"}},
+          days),
+      Result::Ok);
 
   restart();
   ASSERT_EQ(load_parameters(ParameterMode::Read), Result::Ok);
@@ -71,8 +77,9 @@ TEST_F(Sample, ASmallMarketIsBuiltFromBlocks) {
   // A list entry has its fields where the price file's header has them.
   EXPECT_THAT(files.read("STOCKS/TICLIST.DAT"),
               testing::HasSubstr(files.read("STOCKS/ACME.DTA").substr(0, 67)));
-  EXPECT_THAT(files.read("GROUPS/GRPLIST.DAT"),
-              testing::HasSubstr(files.read("GROUPS/OIL.IDD").substr(0, 512).replace(47, 6, 6, '\0')));
+  EXPECT_THAT(
+      files.read("GROUPS/GRPLIST.DAT"),
+      testing::HasSubstr(files.read("GROUPS/OIL.IDD").substr(0, 512).replace(47, 6, 6, '\0')));
 }
 
 TEST_F(Sample, EveryListedSeriesHasItsHistoryAndOnlyTheFlawedHaveFlaws) {
@@ -126,7 +133,8 @@ TEST_F(Sample, PricesDependOnTheSeedAloneAndAnEarlierSampleIsKept) {
 }
 
 TEST_F(Sample, TheLongestHistoriesStayWithinTheirFormats) {
-  EXPECT_EQ(write_sample({40, SampleOptions::kEarliestDate, SampleOptions::kLatestDate}), Result::Ok);
+  EXPECT_EQ(write_sample({40, SampleOptions::kEarliestDate, SampleOptions::kLatestDate}),
+            Result::Ok);
 }
 
 TEST(SampleCompanies, NoTwoShareASymbolAndEveryNameFits) {
