@@ -50,8 +50,8 @@ void append_series(Workspace& db, const Market& market) {
   auto next_change = market.changes.begin();
   int series = 0;
   for (const std::string& ticker : market.tickers) {
+    db.record_clear();
     db.field_put_string(db.field_ref("TICKER"), ticker);
-    db.field_put_string(coefficient, "");
     for (int period = 0; period < kPeriods; ++period) {
       db.field_put_string(date, market.dates[period]);
       db.field_put_double(change, *next_change++);

@@ -1,5 +1,6 @@
 #include "dbase/index_node.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orv::dbase {
@@ -18,13 +19,6 @@ bool Node::load(ConstBytes block) {
   std::memcpy(bytes_.data(), block.data(), end());
   is_leaf_ = child(0) == kNoBlock;
   return true;
-}
-
-void Node::store(Bytes block) const {
-  const std::size_t used = is_leaf_ ? offset_of(keys_) : end();
-  std::memcpy(block.data(), bytes_.data(), used);
-  std::memset(block.data() + used, 0, kBlockSize - used);
-  put_u32_le(block, kCountAt, static_cast<std::uint32_t>(keys_));
 }
 
 void Node::set_key(std::size_t position, std::string_view key) {
@@ -57,14 +51,23 @@ void Node::erase(std::size_t position) {
   --keys_;
 }
 
-Node Node::split_off(std::size_t position) {
-  Node sibling{format_};
-  sibling.is_leaf_ = is_leaf_;
-  sibling.keys_ = keys_ - position;
-  std::memcpy(&sibling.bytes_[kEntriesAt], &bytes_[offset_of(position)],
-              end() - offset_of(position));
-  keys_ = is_leaf_ ? position : position - 1;
-  return sibling;
+void Node::keep_front(std::size_t position, Bytes block_for_back) {
+  store_keys(position, keys_ - position, block_for_back);
+  keys_ = keys_in(position);
+}
+
+void Node::keep_back(std::size_t position, Bytes block_for_front) {
+  store_keys(0, keys_in(position), block_for_front);
+  std::memmove(&bytes_[kEntriesAt], &bytes_[offset_of(position)], end() - offset_of(position));
+  keys_ -= position;
+}
+
+// In an inner node, with the child that follows them.
+void Node::store_keys(std::size_t first, std::size_t count, Bytes block) const {
+  const std::size_t size = count * format_.size + (is_leaf_ ? 0 : sizeof(BlockNumber));
+  put_u32_le(block, kCountAt, static_cast<std::uint32_t>(count));
+  std::memcpy(&block[kEntriesAt], &bytes_[offset_of(first)], size);
+  std::ranges::fill(block.subspan(kEntriesAt + size), 0);
 }
 
 void Node::set_child(std::size_t position, BlockNumber child) {

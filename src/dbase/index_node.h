@@ -60,7 +60,7 @@ class Node {
 
   // False, leaving an empty leaf, when the block counts more keys than fit.
   bool load(ConstBytes block);
-  void store(Bytes block) const;
+  void store(Bytes block) const { store_keys(0, keys_, block); }
 
   bool is_leaf() const { return is_leaf_; }
   std::size_t keys() const { return keys_; }
@@ -78,8 +78,9 @@ class Node {
   void add_sibling(std::size_t position, std::string_view greatest_key, BlockNumber sibling);
   // Without its last item, any node is an empty leaf.
   void erase(std::size_t position);
-  // Gives the items from `position` on to a new node.
-  Node split_off(std::size_t position);
+  // Keeps the items before `position` or those from it on, and stores the others in the block.
+  void keep_front(std::size_t position, Bytes block_for_back);
+  void keep_back(std::size_t position, Bytes block_for_front);
 
  private:
   static constexpr std::size_t kCountAt = 0;
@@ -91,6 +92,10 @@ class Node {
   }
   // Where the items end, counting a last child in a leaf too.
   std::size_t end() const { return offset_of(keys_) + sizeof(BlockNumber); }
+  std::size_t keys_in(std::size_t item_count) const {
+    return is_leaf_ ? item_count : item_count - 1;
+  }
+  void store_keys(std::size_t first, std::size_t count, Bytes block) const;
   void set_child(std::size_t position, BlockNumber child);
   void make_room(std::size_t position, std::size_t entries);
 

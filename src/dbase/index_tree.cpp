@@ -84,7 +84,7 @@ void IndexTree::clear() {
   blocks_.clear();
   is_thinned_out_ = false;
   root_ = new_block();
-  store(root_, Node{format_});
+  Node{format_}.store(block_to_change(root_));
 }
 
 bool IndexTree::load(BlockNumber block, std::size_t depth, Node& node) {
@@ -92,10 +92,6 @@ bool IndexTree::load(BlockNumber block, std::size_t depth, Node& node) {
                      node.load(blocks_.read(block - 1)) && (node.items() > 0 || depth == 0);
   if (!sound) blocks_.fail(Fault::DamagedIndex);
   return blocks_.fault() == Fault::None;
-}
-
-void IndexTree::store(BlockNumber block, const Node& node) {
-  node.store(blocks_.change(block - 1));
 }
 
 BlockNumber IndexTree::new_block() {
@@ -112,7 +108,7 @@ bool IndexTree::descend(BlockNumber block) {
 
 void IndexTree::climb_to(std::size_t depth) {
   for (; path_.size() > depth; path_.pop_back()) {
-    if (path_.back().changed) store(path_.back().block, path_.back().node);
+    if (path_.back().changed) path_.back().node.store(block_to_change(path_.back().block));
   }
 }
 
@@ -208,10 +204,10 @@ void IndexTree::split(std::size_t depth, Growth growth) {
   parent.node.add_sibling(parent.position, level.node.entry(kept - 1).key, sibling_block);
   parent.changed = true;
 
-  const Node sibling = level.node.split_off(kept);
-  if (level.position < kept) return store(sibling_block, sibling);
-  store(level.block, level.node);
-  level = {sibling, sibling_block, level.position - kept, true};
+  if (level.position < kept) return level.node.keep_front(kept, block_to_change(sibling_block));
+  level.node.keep_back(kept, block_to_change(level.block));
+  level.block = sibling_block;
+  level.position -= kept;
   ++parent.position;
 }
 

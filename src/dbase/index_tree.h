@@ -56,7 +56,7 @@ class IndexTree {
   enum class Growth { Scattered, InOrder };
 
   bool load(BlockNumber block, std::size_t depth, Node& node);
-  void store(BlockNumber block, const Node& node);
+  Bytes block_to_change(BlockNumber block) { return blocks_.change(block - 1); }
   BlockNumber new_block();
 
   bool descend(BlockNumber block);

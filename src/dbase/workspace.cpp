@@ -98,8 +98,12 @@ void Workspace::record_mark_deleted() {
   if (selected_) selected_->buffer().mark_deleted();
 }
 
-Result Workspace::record_append_blank() {
+void Workspace::record_clear() {
   if (selected_) selected_->buffer().clear();
+}
+
+Result Workspace::record_append_blank() {
+  record_clear();
   return record_append();
 }
 

@@ -73,6 +73,8 @@ class Workspace {
   // The deletion mark of the record buffer.
   bool record_deleted() const { return selected_ && selected_->buffer().is_deleted(); }
   void record_mark_deleted();
+  // Blanks the record buffer, mark included, as the start for record_append.
+  void record_clear();
 
   // Every open index of the table follows these three. A new record becomes the current one.
   Result record_append_blank();
@@ -98,7 +100,7 @@ class Workspace {
     if (const BoundField field = bind(ref)) field.buffer->put_text(*field.descriptor, text);
   }
   // Right-justified in a field of any type. A number too wide gives up decimals; after one that
-  // still doesn't fit, storing the buffer fails until a move or record_append_blank refills it.
+  // still doesn't fit, storing the buffer fails until it is cleared or refilled by a move.
   void field_put_int(DbfFieldRef ref, int value) {
     if (const BoundField field = bind(ref)) field.buffer->put_int(*field.descriptor, value);
   }
