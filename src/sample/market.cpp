@@ -58,14 +58,6 @@ struct Basket {
   }
 };
 
-std::vector<DayNumber> trading_days(const SampleOptions& options) {
-  std::vector<DayNumber> days;
-  for (DayNumber day = options.first_date; day <= options.last_date; ++day) {
-    if (is_trading_day(day)) days.push_back(day);
-  }
-  return days;
-}
-
 // Writes one series after another, and nothing more once one has failed.
 class MarketWriter {
  public:
@@ -147,6 +139,14 @@ class MarketWriter {
 };
 
 }  // namespace
+
+std::vector<DayNumber> trading_days(const SampleOptions& options) {
+  std::vector<DayNumber> days;
+  for (DayNumber day = options.first_date; day <= options.last_date; ++day) {
+    if (is_trading_day(day)) days.push_back(day);
+  }
+  return days;
+}
 
 Result write_market(const SampleOptions& options) {
   MarketWriter market{options};

@@ -1,6 +1,7 @@
 #include "sample/sample.h"
 
 #include "lib/files/file_error.h"
+#include "sample/accounts.h"
 #include "sample/data_directory.h"
 #include "sample/help_texts.h"
 #include "sample/market.h"
@@ -17,6 +18,7 @@ constexpr Stage kStages[] = {
     },
     [](const SampleOptions&) { return write_help_files(); },
     write_market,
+    write_accounts,
 };
 
 }  // namespace
