@@ -19,14 +19,16 @@ class FailingWrites : public KeyedTest {
   // Mostly long keys, so that a few dozen make a tree of several levels; the short ones make
   // separators grow.
   static std::vector<Change> fill_and_empty(int count) {
-    std::mt19937 random{7};
+    // With this seed leaves are emptied, and separators outgrow their nodes.
+    std::mt19937 random{6};
     std::vector<Change> changes;
     for (int i = 0; i < count; ++i) {
       changes.push_back({numbered(i) + std::string(random() % 3 == 0 ? 0 : 54, 'x'), true});
     }
     std::vector<Change> deletes = changes;
     std::ranges::shuffle(changes, random);
-    std::ranges::shuffle(deletes, random);
+    // The lowest third goes in key order, which empties the nodes at the tree's left edge.
+    std::shuffle(deletes.begin() + count / 3, deletes.end(), random);
     for (const Change& change : deletes) changes.push_back({change.key, false});
     return changes;
   }
@@ -40,7 +42,7 @@ class FailingWrites : public KeyedTest {
 
   void for_every_write(const std::function<void(const Change&, int write)>& attempt) {
     int deepest = 0;
-    for (const Change& change : fill_and_empty(50)) {
+    for (const Change& change : fill_and_empty(70)) {
       before = snapshot();
       const auto writes_before = disk().writes;
       ASSERT_EQ(apply(change), Result::Ok);
