@@ -5,6 +5,7 @@
 #include "sample/data_directory.h"
 #include "sample/help_texts.h"
 #include "sample/market.h"
+#include "store/breadth_file.h"
 
 namespace orv::sample {
 namespace {
@@ -19,6 +20,9 @@ constexpr Stage kStages[] = {
     [](const SampleOptions&) { return write_help_files(); },
     write_market,
     write_accounts,
+    [](const SampleOptions& options) {
+      return create_breadth_file(trading_day_on_or_after(options.first_date));
+    },
 };
 
 }  // namespace

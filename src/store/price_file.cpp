@@ -115,15 +115,10 @@ std::vector<std::uint8_t> read_block_run(const File& file, int first, int last) 
   return run;
 }
 
-DayNumber last_final_date(const PriceDates& dates, DayNumber day, EndOfDay end_of_day) {
-  if (end_of_day == EndOfDay::Yes || dates.last < day) return dates.last;
-  return dates.previous_last < day ? dates.previous_last : dates.last_final;
-}
-
 Result rewrite_header(PriceFile& history, DayNumber day, EndOfDay end_of_day) {
   Block block;
   if (!read_whole_block(history.file, kPriceHeaderBlock, block)) return Result::Failed;
-  history.header.dates.last_final = last_final_date(history.header.dates, day, end_of_day);
+  history.header.dates.settle_last_final(day, end_of_day);
   update_price_header(block, history.header);
   return write_block(history.file, kPriceHeaderBlock, block);
 }
@@ -211,8 +206,8 @@ Result write_price_record(PriceFile& history, DayNumber day, const DailyPrices& 
   const Result result = write_block(history.file, place.block, history.cached_block);
   if (failed(result)) {
     history.cached_block_number.reset();
-  } else if (day > dates.last) {
-    dates.previous_last = std::exchange(dates.last, day);
+  } else {
+    dates.note_written(day);
   }
   return result;
 }

@@ -64,9 +64,6 @@ CloseReadings read_closes(PriceFile& history, std::span<const DayNumber> days);
 Result write_price_record(PriceFile& history, DayNumber day, const DailyPrices& prices,
                           Refresh refresh = Refresh::No);
 
-// Whether the prices of the day being loaded are final.
-enum class EndOfDay { No, Yes };
-
 // These rewrite the header, with the last final date that follows from the day loaded, and close
 // the file even when that fails.
 Result close_stock_price_file(PriceFile& history, DayNumber day, EndOfDay end_of_day);

@@ -1,5 +1,7 @@
 #include "store/price_header.h"
 
+#include <utility>
+
 namespace orv {
 namespace {
 
@@ -39,6 +41,18 @@ const HeaderLayout& layout_of(PriceFileType type) {
 }
 
 }  // namespace
+
+void PriceDates::note_written(DayNumber day) {
+  if (day > last) previous_last = std::exchange(last, day);
+}
+
+void PriceDates::settle_last_final(DayNumber day, EndOfDay end_of_day) {
+  if (end_of_day == EndOfDay::Yes || last < day) {
+    last_final = last;
+  } else if (previous_last < day) {
+    last_final = previous_last;
+  }
+}
 
 PriceFileType PriceFileHeader::type() const {
   return std::holds_alternative<GroupType>(kind) ? PriceFileType::Group : PriceFileType::Stock;

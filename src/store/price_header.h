@@ -38,12 +38,20 @@ constexpr TrendlinePlaces trendline_places(PriceFileType type) {
                                       : TrendlinePlaces{{{1, 69}, {1, 79}, {2, 0}, {2, 10}}};
 }
 
+// Whether the prices of the day being loaded are final.
+enum class EndOfDay { No, Yes };
+
 struct PriceDates {
   DayNumber first = 0;       // Of the first record.
   DayNumber last = 0;        // The latest day written.
   DayNumber last_final = 0;  // The latest day whose prices are those of the end of the day.
   // Not stored: the last date at open, and then the one that the last date moved on from.
   DayNumber previous_last = 0;
+
+  // Moves the last date up to the day.
+  void note_written(DayNumber day);
+  // Sets the last final date that follows from the day being loaded.
+  void settle_last_final(DayNumber day, EndOfDay end_of_day);
 };
 
 // A SecurityKind in a .DTA file, a GroupType in a .IDD file.

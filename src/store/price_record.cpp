@@ -30,10 +30,6 @@ constexpr std::size_t open_interest_offset(PriceFormat format) {
   return volume_offset(format) + kCountSize;
 }
 
-constexpr bool has_open_interest(SecurityKind kind) {
-  return kind == SecurityKind::Future || kind == SecurityKind::Option;
-}
-
 // The factors here and in put_price, and their order, are part of the format: others would change
 // the last bit of a price.
 double get_price(ConstBytes record, PricePlace place, PriceFormat format) {

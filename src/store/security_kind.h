@@ -12,6 +12,10 @@ enum class SecurityKind : char {
   Warrant = 'W',
 };
 
+constexpr bool has_open_interest(SecurityKind kind) {
+  return kind == SecurityKind::Future || kind == SecurityKind::Option;
+}
+
 enum class GroupType : char { Group = 'G', Sector = 'S' };
 
 }  // namespace orv

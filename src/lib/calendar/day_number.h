@@ -57,6 +57,12 @@ constexpr int trading_slot_index(DayNumber day) {
          std::min(floor_mod(day, kDaysPerWeek), kSlotsPerWeek);
 }
 
+// The weekday that has the slot.
+constexpr DayNumber trading_index_to_day(int index) {
+  return static_cast<DayNumber>(kDaysPerWeek * floor_div(index, kSlotsPerWeek) +
+                                floor_mod(index, kSlotsPerWeek));
+}
+
 // From the clock, with its full year.
 DayNumber today();
 
