@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "lib/program/parameters.h"
 #include "lib/text/value_text.h"
 #include "portfolio/account_data.h"
 
@@ -64,6 +65,10 @@ KeyedRecord pack_account(const AccountRecord& account) {
 }
 
 }  // namespace
+
+bool account_list_exists() {
+  return keyed_files_exist(parameters().paths.account, kAccountListFile).has_value();
+}
 
 std::optional<AccountRecord> find_account(int slot, std::string_view code) {
   KeyedFile list = open_account_data(slot, kAccountListFile, kLayout);

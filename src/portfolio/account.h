@@ -33,6 +33,9 @@ struct AccountRecord {
   double other_fraction = 0;
 };
 
+// Creates nothing.
+bool account_list_exists();
+
 // Nothing for an unknown code, or after the file-error box.
 std::optional<AccountRecord> find_account(int slot, std::string_view code);
 

@@ -3,13 +3,19 @@
 #include <utility>
 
 #include "lib/files/file_access.h"
+#include "lib/program/parameters.h"
 #include "platform/signals.h"
 #include "portfolio/account_data.h"
+#include "store/keyed_pair.h"
 
 namespace orv::portfolio {
 namespace {
 
 constexpr RecordLayout kLayout = kWholeRecord<kPositionRecordSize>;
+
+std::string file_name(std::string_view code, Positions which) {
+  return (which == Positions::Open ? "PFT" : "CLS") + std::string{code};
+}
 
 template <typename Read>
 FoundPosition read_position(const KeyedFile& file, Read read) {
@@ -29,14 +35,25 @@ std::optional<OpenAccount> open_account_position_file(int slot, std::string_view
   std::optional<AccountRecord> account = find_account(slot, code);
   if (!account || !is_plain_file_name(account->code)) return std::nullopt;
 
-  const std::string name = (which == Positions::Open ? "PFT" : "CLS") + account->code;
-  KeyedFile file = open_account_data(slot, name, kLayout);
+  KeyedFile file = open_account_data(slot, file_name(account->code, which), kLayout);
   if (!file.is_open()) return std::nullopt;
   return OpenAccount{std::move(*account), std::move(file)};
 }
 
 Result position_close(KeyedFile& file) {
   return file.close();
+}
+
+bool position_file_is_accessible(std::string_view code, Positions which) {
+  if (!is_plain_file_name(code)) return false;
+  bool is_there = false;
+  for (const std::string_view extension : {kKeyedIndexExtension, kKeyedDataExtension}) {
+    const std::string path =
+        (parameters().paths.account + file_name(code, which)).append(extension);
+    if (file_exists(path) != platform::can_update(path)) return false;
+    is_there |= file_exists(path);
+  }
+  return is_there;
 }
 
 FoundPosition position_get(KeyedFile& file, const PositionKey& key) {

@@ -85,6 +85,15 @@ void draw_main_frame(std::string_view title) {
   draw_box(kMainFrame, box_frame(), title);
 }
 
+void draw_main_divider(int row) {
+  draw_separator({row, kMainFrame.left}, kMainFrame.right - kMainFrame.left, colours().box_frame);
+}
+
+void draw_screen_heading(std::string_view text) {
+  write_text_at({0, title_column(text)}, colours().normal.with_foreground(colours().box_title),
+                text);
+}
+
 void write_texts(std::span<const ScreenText> texts, ColourPair colours) {
   for (const auto& [at, text] : texts) write_text_at(at, colours, text);
 }

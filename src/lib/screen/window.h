@@ -53,6 +53,9 @@ void open_window(Rect area, Frame frame, std::string_view title);
 // Clears the screen in the normal colours and frames rows 1 to 23.
 inline constexpr Rect kMainFrame{1, 0, 23, 79};
 void draw_main_frame(std::string_view title);
+void draw_main_divider(int row);
+// Above the main frame, in the box title colour.
+void draw_screen_heading(std::string_view text);
 
 struct ScreenText {
   Position at;

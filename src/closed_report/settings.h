@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "lib/result.h"
+
+// The small text files of the report data path. One that cannot be opened gives Missing, with
+// nothing shown, and reads as its default; a failed read or write has been shown.
+namespace orv::closed_report {
+
+enum class Setting {
+  MarketSector = 0,    // A symbol.
+  MarketIndex = 1,     // The symbol that relative strength is measured against.
+  PagePerAccount = 2,  // One letter: any but 'N' starts each printed account on a new page.
+};
+
+enum class Access { Read, Write };
+
+// A setting is the file's first line without its blanks, cut to the setting's length.
+Result read_write_setting_file(Setting setting, Access access, std::string& text);
+// The same for "GENRPTS.IDX", the flags of bundled report output.
+Result read_write_bundle_flags(Access access, std::string& text);
+
+// "REPORT.CTR": one flag for each report, 'Y' when it is selected.
+inline constexpr std::size_t kReportFlags = 27;
+
+// Failed, with nothing shown and no report selected, when the file cannot be opened. A line of the
+// older form, with twenty flags, is widened.
+Result read_report_selection(std::string& flags);
+Result write_report_selection(std::string_view flags);
+
+enum class ReportGroup { Tickers, GroupsAndSectors };
+
+bool any_report_selected(ReportGroup group, std::string_view flags);
+
+enum class ReportPeriod : char { Daily = 'D', Weekly = 'W' };
+
+// The kinds 0 to 19 are a period's tables and, last, its report index. Any other has no name, so
+// its path ends with the period's letter.
+std::string report_table_path(ReportPeriod period, int kind);
+
+using ReportIndexLines = std::array<std::string, 55>;
+
+Result write_report_index(ReportPeriod period, const ReportIndexLines& lines);
+
+}  // namespace orv::closed_report

@@ -1,0 +1,310 @@
+#include "closed_report/tables.h"
+
+#include <algorithm>
+#include <span>
+#include <tuple>
+
+#include "closed_report/report_programs.h"
+#include "lib/files/file_access.h"
+#include "lib/files/file_error.h"
+
+namespace orv::closed_report {
+namespace {
+
+using dbase::DbfFieldDescriptor;
+using dbase::Workspace;
+using enum dbase::FieldType;
+
+// Indexed by ReportFile.
+constexpr std::string_view kFileNames[] = {"ORVCLSH.DBF", "ORVCLSX.DBF", "CORVCLS.DBF",
+                                           "ORVCLSH.NDX", "ORVCLSX.NDX"};
+
+// Each layout is its fields and their places. Amounts are four fields in a row.
+namespace transaction {
+enum Field { kAccount, kOrder, kHold, kIssue, kTicker, kQuantity, kAcquired, kSold, kAmounts };
+const DbfFieldDescriptor kFields[] = {
+    {"TRX_ACCT", Character, 5}, {"ORDER", Character, 1},     {"HOLD", Character, 1},
+    {"ISSUE", Character, 1},    {"TICKER", Character, 8},    {"QTY", Numeric, 5},
+    {"ACQ_DATE", Character, 8}, {"SOLD_DATE", Character, 8}, {"SALES", Numeric, 12, 2},
+    {"COST", Numeric, 12, 2},   {"FEES", Numeric, 7, 2},     {"GAIN", Numeric, 12, 2}};
+constexpr char kLegHold = 'X';
+}  // namespace transaction
+
+enum AmountField { kSales, kCost, kFees, kGain, kAmountFields };
+
+namespace account {
+enum Field { kCode, kName, kBroker, kShortTerm, kLongTerm = kShortTerm + int{kAmountFields} };
+const DbfFieldDescriptor kFields[] = {
+    {"ACCOUNT", Character, 5},    {"NAME", Character, 20},      {"BROKER", Character, 20},
+    {"ST_SALES", Numeric, 12, 2}, {"ST_COST", Numeric, 12, 2},  {"ST_FEES", Numeric, 12, 2},
+    {"ST_GAIN", Numeric, 12, 2},  {"LT_SALES", Numeric, 12, 2}, {"LT_COST", Numeric, 12, 2},
+    {"LT_FEES", Numeric, 12, 2},  {"LT_GAIN", Numeric, 12, 2}};
+}  // namespace account
+
+namespace whole_portfolio {
+enum Field { kReportDate, kAmounts };
+const DbfFieldDescriptor kFields[] = {{"RPT_DATE", dbase::FieldType::Date, 8},
+                                      {"CLS_SALES", Numeric, 12, 2},
+                                      {"CLS_COST", Numeric, 12, 2},
+                                      {"CLS_FEES", Numeric, 12, 2},
+                                      {"CLS_GAIN", Numeric, 12, 2}};
+}  // namespace whole_portfolio
+
+struct TableKind {
+  ReportFile file;
+  std::span<const DbfFieldDescriptor> fields;
+  BoundTable ReportTables::*table;
+  bool (*bind)(ReportTables&);
+};
+
+constexpr TableKind kAccountTotals{ReportFile::AccountTotals, account::kFields,
+                                   &ReportTables::accounts, bind_account_total_fields};
+constexpr TableKind kTransactions{ReportFile::Transactions, transaction::kFields,
+                                  &ReportTables::transactions, bind_transaction_fields};
+constexpr TableKind kPortfolioTotals{ReportFile::PortfolioTotals, whole_portfolio::kFields,
+                                     &ReportTables::portfolio, bind_portfolio_total_fields};
+
+// A table's record buffer, by the places of its fields.
+struct RowReader {
+  const Workspace& db;
+  const BoundTable& table;
+
+  std::string text(int field) const {
+    return std::string{db.field_get_string(table.fields[field])};
+  }
+  bool holds(int field, char letter) const { return text(field).starts_with(letter); }
+  double number(int field) const { return db.field_get_double(table.fields[field]); }
+  Amounts amounts(int first) const {
+    return {number(first + kSales), number(first + kCost), number(first + kFees),
+            number(first + kGain)};
+  }
+};
+
+struct RowWriter {
+  Workspace& db;
+  const BoundTable& table;
+
+  void put(int field, std::string_view text) const {
+    db.field_put_string(table.fields[field], text);
+  }
+  void put(int field, char letter) const { put(field, {&letter, 1}); }
+  void put(int field, int number) const { db.field_put_int(table.fields[field], number); }
+  void put(int field, double number) const { db.field_put_double(table.fields[field], number); }
+  void put_sales_and_cost(int first, const Amounts& amounts) const {
+    put(first + kSales, amounts.sales);
+    put(first + kCost, amounts.cost);
+  }
+  void put(int first, const Amounts& amounts) const {
+    put_sales_and_cost(first, amounts);
+    put(first + kFees, amounts.fees);
+    put(first + kGain, amounts.gain);
+  }
+};
+
+template <typename Fill>
+Result append_row(ReportTables& tables, const BoundTable& table, Fill fill) {
+  if (failed(tables.in(table).record_append_blank())) return Result::Failed;
+  fill(RowWriter{tables.db, table});
+  return tables.db.record_write();
+}
+
+bool bind_fields(ReportTables& tables, const TableKind& kind) {
+  std::vector<dbase::DbfFieldRef>& refs = (tables.*kind.table).fields;
+  refs.clear();
+  for (const DbfFieldDescriptor& field : kind.fields)
+    refs.push_back(tables.db.field_ref(field.name));
+  return std::ranges::count(refs, dbase::DbfFieldRef{}) == 0;
+}
+
+// Takes the number of a table just opened or created. One with other fields counts as not open.
+Result adopt_table(ReportTables& tables, const TableKind& kind, int number) {
+  if (number != dbase::kNoHandle && !kind.bind(tables)) number = dbase::kNoHandle;
+  (tables.*kind.table).number = number;
+  return check_table_handle(number, closed_position_table_path(kind.file));
+}
+
+// Ok on the first row. Failed, with nothing shown, when there is no file or no row.
+Result open_table(ReportTables& tables, const TableKind& kind) {
+  const std::string path = closed_position_table_path(kind.file);
+  if (!file_exists(path)) return Result::Failed;
+  if (failed(adopt_table(tables, kind, tables.db.table_open(path)))) return Result::Missing;
+  const Result top = tables.db.record_top();
+  if (top == Result::EndOfTable) return Result::Failed;
+  return failed(top) ? Result::Missing : Result::Ok;
+}
+
+Result remove_index(ReportFile index) {
+  const std::string path = closed_position_table_path(index);
+  if (!failed(delete_file(path)) || !file_exists(path)) return Result::Ok;
+  show_open_error(FileErrorKind::Open, path);
+  return Result::Missing;
+}
+
+Result open_index(ReportTables& tables, const BoundTable& table, ReportFile index) {
+  const std::string path = closed_position_table_path(index);
+  return check_table_handle(tables.in(table).index_open(path), path);
+}
+
+// By account, term, and the year, month and day of the sale, wherever the date order puts them.
+std::string transaction_key() {
+  constexpr std::ptrdiff_t kPartAndSeparator = 3;
+  const DateFormat format = date_format();
+  std::string key = "TRX_ACCT+ORDER";
+  for (const char part : {'Y', 'M', 'D'}) {
+    const std::ptrdiff_t place = std::ranges::find(format.order, part) - format.order.begin();
+    key += "+SUBSTR(SOLD_DATE," + std::to_string(place * kPartAndSeparator + 1) + ",2)";
+  }
+  return key;
+}
+
+// Leaves the table open.
+Result build_index(Workspace& db, ReportFile table, ReportFile index, std::string_view key,
+                   dbase::Keys keys) {
+  const std::string table_path = closed_position_table_path(table);
+  if (failed(check_table_handle(db.table_open(table_path), table_path))) return Result::Missing;
+  const std::string index_path = closed_position_table_path(index);
+  const int number = db.index_create(index_path, key, keys);
+  if (failed(check_table_handle(number, index_path))) return Result::Missing;
+  return db.index_close(number);
+}
+
+}  // namespace
+
+std::string closed_position_table_path(ReportFile file) {
+  return in_report_directory(kFileNames[static_cast<std::size_t>(file)]);
+}
+
+void discard_report() {
+  std::ignore = delete_file(closed_position_table_path(ReportFile::PortfolioTotals));
+}
+
+Result create_closed_position_tables(ReportTables& tables) {
+  for (const ReportFile index : {ReportFile::AccountIndex, ReportFile::TransactionIndex}) {
+    if (failed(remove_index(index))) return Result::Missing;
+  }
+  for (const TableKind& kind : {kAccountTotals, kTransactions, kPortfolioTotals}) {
+    const int number = tables.db.table_create(closed_position_table_path(kind.file), kind.fields);
+    if (failed(adopt_table(tables, kind, number))) return Result::Missing;
+  }
+  return Result::Ok;
+}
+
+Result open_closed_position_tables(ReportTables& tables) {
+  if (failed(tables.db.table_close_all())) return Result::Missing;
+  if (!file_exists(closed_position_table_path(ReportFile::PortfolioTotals))) return Result::Failed;
+
+  Result result = open_table(tables, kAccountTotals);
+  if (!failed(result)) result = open_table(tables, kTransactions);
+  if (failed(result)) std::ignore = tables.db.table_close_all();
+  return result;
+}
+
+Result open_closed_position_indexes(ReportTables& tables) {
+  if (failed(open_index(tables, tables.accounts, ReportFile::AccountIndex))) return Result::Missing;
+  return open_index(tables, tables.transactions, ReportFile::TransactionIndex);
+}
+
+Result build_closed_position_indexes(Workspace& db) {
+  Result result = build_index(db, ReportFile::AccountTotals, ReportFile::AccountIndex, "ACCOUNT",
+                              dbase::Keys::Unique);
+  result = first_failure(result, db.table_close_all());
+  if (failed(result)) return result;
+  return build_index(db, ReportFile::Transactions, ReportFile::TransactionIndex, transaction_key(),
+                     dbase::Keys::MayRepeat);
+}
+
+Result either_table_empty(ReportTables& tables) {
+  const Result accounts = tables.in(tables.accounts).record_top();
+  return failed(accounts) ? accounts : tables.in(tables.transactions).record_top();
+}
+
+bool bind_account_total_fields(ReportTables& tables) {
+  return bind_fields(tables, kAccountTotals);
+}
+
+bool bind_transaction_fields(ReportTables& tables) {
+  return bind_fields(tables, kTransactions);
+}
+
+bool bind_portfolio_total_fields(ReportTables& tables) {
+  return bind_fields(tables, kPortfolioTotals);
+}
+
+Result append_transaction(ReportTables& tables, const TransactionRow& row) {
+  using namespace transaction;
+  return append_row(tables, tables.transactions, [&](RowWriter fields) {
+    fields.put(kAccount, row.account);
+    fields.put(kOrder, static_cast<char>(row.term));
+    fields.put(kHold, row.is_leg ? kLegHold : hold_letter(row.term));
+    fields.put(kIssue, row.issue);
+    fields.put(kTicker, row.ticker);
+    fields.put(kQuantity, row.quantity);
+    fields.put(kSold, row.date_sold);
+    if (row.is_leg) {
+      fields.put_sales_and_cost(kAmounts, row.amounts);
+    } else {
+      fields.put(kAcquired, row.date_acquired);
+      fields.put(kAmounts, row.amounts);
+    }
+  });
+}
+
+Result append_account_totals(ReportTables& tables, const AccountTotals& totals) {
+  using namespace account;
+  return append_row(tables, tables.accounts, [&](RowWriter fields) {
+    fields.put(kCode, totals.account);
+    fields.put(kName, totals.name);
+    fields.put(kBroker, totals.broker);
+    fields.put(kShortTerm, totals.short_term);
+    fields.put(kLongTerm, totals.long_term);
+  });
+}
+
+Result append_portfolio_totals(ReportTables& tables, DayNumber report_day, const Amounts& amounts) {
+  using namespace whole_portfolio;
+  return append_row(tables, tables.portfolio, [&](RowWriter fields) {
+    fields.put(kReportDate, day_to_date_layout(DateLayout::CCYYMMDD, report_day));
+    fields.put(kAmounts, amounts);
+  });
+}
+
+TransactionRow current_transaction(const ReportTables& tables) {
+  using namespace transaction;
+  const RowReader fields{tables.db, tables.transactions};
+  return {.account = fields.text(kAccount),
+          .term = fields.holds(kOrder, static_cast<char>(Term::Short)) ? Term::Short : Term::Long,
+          .is_leg = fields.holds(kHold, kLegHold),
+          .issue = fields.text(kIssue),
+          .ticker = fields.text(kTicker),
+          .quantity = tables.db.field_get_int(tables.transactions.fields[kQuantity]),
+          .date_acquired = fields.text(kAcquired),
+          .date_sold = fields.text(kSold),
+          .amounts = fields.amounts(kAmounts)};
+}
+
+std::string current_transaction_account(const ReportTables& tables) {
+  return RowReader{tables.db, tables.transactions}.text(transaction::kAccount);
+}
+
+AccountTotals current_account_totals(const ReportTables& tables) {
+  using namespace account;
+  const RowReader fields{tables.db, tables.accounts};
+  return {fields.text(kCode), fields.text(kName), fields.text(kBroker), fields.amounts(kShortTerm),
+          fields.amounts(kLongTerm)};
+}
+
+std::optional<PortfolioTotals> read_portfolio_totals(ReportTables& tables) {
+  using namespace whole_portfolio;
+  std::optional<PortfolioTotals> totals;
+  tables.portfolio = {};
+  if (!failed(open_table(tables, kPortfolioTotals))) {
+    const RowReader fields{tables.db, tables.portfolio};
+    const DayNumber day = date_layout_to_day(DateLayout::CCYYMMDD, fields.text(kReportDate));
+    totals = {day_to_date_text(day), fields.amounts(kAmounts)};
+  }
+  std::ignore = tables.in(tables.portfolio).table_close();
+  if (!totals) discard_report();
+  return totals;
+}
+
+}  // namespace orv::closed_report

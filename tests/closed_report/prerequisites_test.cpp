@@ -1,0 +1,58 @@
+#include "closed_report/prerequisites.h"
+
+#include "closed_report/report_test.h"
+
+namespace orv::test {
+namespace {
+
+using namespace closed_report;
+using ReportPrerequisites = ReportTest;
+
+TEST_F(ReportPrerequisites, TheFirstMissingListIsShownAndLogged) {
+  write_account({"A"});
+  files.write("REPORTS/MARKET.IDX", "OEX\r\n");
+  EXPECT_TRUE(check_report_prerequisites(ReportSubject::Accounts));
+
+  script(sees_message(27), Key::Enter, sees_message(26), Key::Enter);
+  EXPECT_FALSE(check_report_prerequisites(ReportSubject::Tickers));
+  EXPECT_FALSE(check_report_prerequisites(ReportSubject::Groups));
+
+  for (const char* name : {"GRPLIST.DAT", "GRPLIST.IDX", "OEX.IDD"}) {
+    files.write(std::string{"GROUPS/"} + name, "");
+  }
+  EXPECT_TRUE(check_report_prerequisites(ReportSubject::Groups));
+  files.remove("REPORTS/MARKET.IDX");
+  EXPECT_TRUE(check_report_prerequisites(ReportSubject::Tickers));
+
+  files.remove("STOCKS/TICLIST.IDX");
+  script(sees_message(25), Key::Enter);
+  EXPECT_FALSE(check_report_prerequisites(ReportSubject::Accounts));
+  EXPECT_THAT(files.lines("COMM.ER"),
+              ElementsAre("Reports:  OEX 06/30/99 Relative Strength Market Index not found",
+                          "Reports:  06/30/99 Group/Sector List not found",
+                          "Reports:  06/30/99 Master Ticker List not found"));
+}
+
+TEST_F(ReportPrerequisites, TheSpaceNeededGrowsWithThePriceFiles) {
+  for (int n = 1; n < 420; ++n) files.write("STOCKS/" + std::to_string(n) + ".dta", "");
+  for (const std::uint64_t enough : {21504ULL, 1ULL << 32}) {
+    disk().pretended_free_space = enough;
+    EXPECT_TRUE(check_disk_space_for_reports());
+  }
+
+  disk().pretended_free_space = 21503;
+  script(sees({11, 13}, "to continue without running out of disk space."),
+         sees({14, 13}, "You will need approximately 22K to generate"), Key::Enter);
+  EXPECT_FALSE(check_disk_space_for_reports());
+  EXPECT_THAT(files.lines("COMM.ER"),
+              ElementsAre("Reports:  06/30/99 Insufficient disk space - VEK system drive"));
+}
+
+TEST_F(ReportPrerequisites, WithoutPriceFilesTheSpaceCheckFailsSilently) {
+  files.remove("STOCKS/SPX.DTA");
+  EXPECT_FALSE(check_disk_space_for_reports());
+  EXPECT_FALSE(files.has("COMM.ER"));
+}
+
+}  // namespace
+}  // namespace orv::test

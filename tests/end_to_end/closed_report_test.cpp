@@ -1,0 +1,55 @@
+#include "closed_report/books.h"
+#include "support/machine_test.h"
+#include "support/tmux_session.h"
+
+namespace orv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+
+// The real programs, and in the menu's place a script that notes how it was started.
+class ReportChain : public MachineTest {
+ protected:
+  ReportChain() {
+    write_bare_market();
+    write_five_accounts();
+    for (const char* program : {"ORVMOD6D.EXE", "ORVMOD6E.EXE"}) {
+      fs::create_symlink(fs::path{PROGRAM_DIRECTORY} / program, files.path() / program);
+    }
+    files.write("ORV.EXE", "#!/bin/sh\necho \"$*\" >MENU.TXT\n");
+    fs::permissions(files.path() / "ORV.EXE", fs::perms::owner_all);
+  }
+};
+
+TEST_F(ReportChain, BuildsIndexesShowsRegeneratesPrintsAndReturnsToTheMenu) {
+  TmuxSession session{files.path(), "./ORVMOD6D.EXE T 868"};
+  EXPECT_THAT(session.row(22), HasSubstr("10508.50    7380.00   87.75    3040.75"));
+  session.press("NPage");
+  EXPECT_THAT(session.row(20), HasSubstr("5508.50    5380.00   57.75      70.75"));
+
+  write_account({"E", "Latest"}, plain_trades(12));
+  session.press({"g", "C-End", "Down"});
+  EXPECT_THAT(session.row(3), HasSubstr("Latest"));
+  EXPECT_THAT(session.row(18), HasSubstr("T12"));
+  EXPECT_THAT(session.row(22), HasSubstr("10544.50    7404.00   87.75    3052.75"));
+
+  session.press("p");
+  EXPECT_EQ(session.wait_for_exit(), 0);
+  EXPECT_THAT(printed_lines(), Contains(HasSubstr("10544.50    7404.00   87.75    3052.75")));
+  EXPECT_EQ(files.read("MENU.TXT"), "T 868\n");
+  EXPECT_TRUE(session.terminal_is_restored());
+}
+
+TEST_F(ReportChain, EndsWithoutTheMenuInModeX) {
+  TmuxSession session{files.path(), "./ORVMOD6D.EXE X 868"};
+  EXPECT_THAT(session.row(1), HasSubstr(" Close Positions as of 06/30/99 "));
+  session.press("Escape");
+  EXPECT_EQ(session.wait_for_exit(), 0);
+  EXPECT_FALSE(files.has("MENU.TXT"));
+  EXPECT_TRUE(session.terminal_is_restored());
+}
+
+}  // namespace
+}  // namespace orv::test
