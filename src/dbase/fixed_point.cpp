@@ -83,6 +83,18 @@ bool format_number(std::span<char> text, double value, std::size_t decimals) {
          format_any_number(text, value, decimals);
 }
 
+std::int64_t scaled_as_stored(double value, std::size_t width, std::size_t decimals) {
+  constexpr std::size_t kSignAndPoint = 2;
+  const auto scaled = round_to_scaled(value, decimals);
+  if (scaled && width > decimals + kSignAndPoint &&
+      std::abs(*scaled) < kPowersOfTen[std::min(width - kSignAndPoint, kExactDigits)]) {
+    return *scaled;
+  }
+  std::string text(width, ' ');
+  format_number(text, value, decimals);
+  return std::llround(leading_decimal(text) * static_cast<double>(kPowersOfTen[decimals]));
+}
+
 std::optional<std::int64_t> parse_scaled(std::string_view text, std::size_t decimals) {
   const std::size_t point = whole_width(text.size(), decimals);
   if (point == 0 || point + decimals > kExactDigits) return std::nullopt;

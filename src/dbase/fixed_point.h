@@ -26,6 +26,10 @@ bool format_scaled(std::span<char> text, std::int64_t scaled, std::size_t decima
 // still doesn't fit, or is not finite, gives asterisks and false.
 bool format_number(std::span<char> text, double value, std::size_t decimals);
 
+// The scaled number that a field of this width holds once format_number has written the value into
+// it; 0 when that fails. The width and the decimals together are at most 18.
+std::int64_t scaled_as_stored(double value, std::size_t width, std::size_t decimals);
+
 // Reads what format_scaled writes, up to kExactDigits digits wide; blanks are 0. Nothing for a
 // text of any other shape.
 std::optional<std::int64_t> parse_scaled(std::string_view text, std::size_t decimals);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "lib/program/startup.h"
+
+namespace orv::correlation {
+
+// ORVCORR.EXE. Runs the function of its code, if it knows it, and starts the menu in its own place
+// with the same arguments. Gives the exit code when the menu cannot be started.
+int correlation_main(Arguments arguments);
+
+enum class ModuleMessages { Close = 0, Open = 1 };
+
+// open_message_file for this program's help file, as start_up does it, or close_message_file.
+void select_module_messages(ModuleMessages wanted);
+
+}  // namespace orv::correlation

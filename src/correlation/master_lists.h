@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "correlation/kinds.h"
+#include "lib/result.h"
+
+// The stocks, groups or sectors that an analysis takes from the master lists: the active ones.
+namespace orv::correlation {
+
+bool has_master_list(Compared wanted);
+
+// Visits their symbols in key order, until a visit fails. Failed when ESC is pressed meanwhile, and
+// when the list is missing or cannot be opened.
+Result walk_master_list(Compared wanted, const std::function<Result(std::string_view)>& visit);
+
+}  // namespace orv::correlation
