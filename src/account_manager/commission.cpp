@@ -4,13 +4,13 @@
 #include <cmath>
 #include <span>
 
+#include "account_manager/slots.h"
+
 namespace orv::account_manager {
 namespace {
 
 using namespace portfolio;
 
-// Slot 0 holds the account's position file.
-constexpr int kSlot = 1;
 constexpr std::size_t kMostRulesOfAKind = 30;
 
 // Each of these is false when the tariff cannot be used.
@@ -21,7 +21,7 @@ bool add_rule(Tariff& tariff, const CommissionRule& rule) {
 }
 
 bool load_commission_rules(Tariff& tariff) {
-  KeyedFile file = open_account_data(kSlot, kRulesFile, kRuleLayout);
+  KeyedFile file = open_account_data(kLookupSlot, kRulesFile, kRuleLayout);
   KeyedRecord record{kRuleLayout};
   KeyedResult step = file.get(rule_key(tariff.code, 0), record);
   if (!step.found()) return false;
@@ -36,7 +36,7 @@ bool load_commission_rules(Tariff& tariff) {
 }
 
 bool load_commission_schedules(Tariff& tariff) {
-  KeyedFile file = open_account_data(kSlot, kSchedulesFile, kScheduleLayout);
+  KeyedFile file = open_account_data(kLookupSlot, kSchedulesFile, kScheduleLayout);
   const auto load_schedule = [&](const CommissionRule& rule) {
     if (tariff.schedules.contains(rule.schedule_name)) return true;
     KeyedRecord record{kScheduleLayout};

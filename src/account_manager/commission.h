@@ -30,6 +30,22 @@ class CommissionCache {
   std::optional<Tariff> loaded_;
 };
 
+// What a commission depends on. While it stays the same, so do the fees.
+struct CommissionBasis {
+  explicit CommissionBasis(const portfolio::PositionRecord& position)
+      : issue{position.issue},
+        quantity{position.quantity},
+        units_per_contract{position.units_per_contract},
+        entry_price{position.entry_price} {}
+
+  bool operator==(const CommissionBasis&) const = default;
+
+  portfolio::Issue issue;
+  int quantity;
+  int units_per_contract;
+  double entry_price;
+};
+
 // The commission on entering a single trade or a leg (by its issue, quantity, units and entry
 // price), less the account's discount; 0 for a fund or a strategy's main record. Nothing when it
 // cannot be computed: the code has no rules, or they are faulty or too many. Only a file error is

@@ -19,6 +19,8 @@ SecurityKind lookup_ticker_price_types(PositionRecord& position);
 // The underlying symbol, from the day file of the option's root.
 std::optional<std::string> read_option_file_root(std::string_view option_symbol);
 
+inline constexpr std::int16_t kUsualUnitsPerContract = 100;
+
 // Filled as far as the lookup got.
 struct OptionLookup {
   bool found = false;
@@ -31,7 +33,7 @@ struct OptionLookup {
   std::string first_text{};
   std::string second_text{};
   double price = 0;
-  std::int16_t units_per_contract = 100;
+  std::int16_t units_per_contract = kUsualUnitsPerContract;
   char status = kActiveStatus;
   std::string series_key{};
   DayNumber last_quote_date = 0;

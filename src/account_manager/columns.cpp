@@ -1,0 +1,141 @@
+#include "account_manager/columns.h"
+
+#include <array>
+
+#include "account_manager/position_text.h"
+
+namespace orv::account_manager {
+namespace {
+
+using portfolio::PositionKey;
+using portfolio::PositionRecord;
+
+constexpr std::size_t kColumnsPerSet = 3;
+using Cells = std::array<std::string, kColumnsPerSet>;
+using Headers = std::array<std::string_view, kColumnsPerSet>;
+// A cell is right-aligned, and ends so many characters into the set's part.
+using CellEnds = std::array<std::size_t, kColumnsPerSet>;
+
+// Wide fees take two of the three blanks before their column.
+constexpr std::size_t kWidestFees = kFeesWidth + 2;
+
+Cells totals_columns(const PositionRecord& position, bool is_transaction) {
+  return {amount_text(sales_amount(position), kPriceWidth),
+          amount_text(cost_amount(position), kPriceWidth),
+          is_transaction ? amount_text(position.gain, kPriceWidth) : ""};
+}
+
+Cells prices_columns(const PositionRecord& position, bool is_transaction) {
+  return {price_text(position.entry_price, position), price_text(position.closing_price, position),
+          is_transaction ? amount_text(position.fees, kWidestFees) : ""};
+}
+
+// The holding period is shorter than its header, which leaves room for any return.
+Cells returns_columns(const PositionRecord& position, bool is_transaction) {
+  if (!is_transaction) return {};
+  return {is_long_term(position) ? "long " : "short", std::to_string(position.roi),
+          std::to_string(position.annualised_roi)};
+}
+
+struct ColumnSetLayout {
+  std::string_view name;
+  Headers upper;
+  Headers lower;
+  CellEnds on_screen;
+  CellEnds on_paper;
+  Cells (*cells_of)(const PositionRecord& position, bool is_transaction);
+};
+
+// Indexed by ColumnSet.
+constexpr std::array<ColumnSetLayout, 3> kColumnSets{{
+    {.name = "Totals ",
+     .upper = {"sales", "", "gain/"},
+     .lower = {"price", "cost", "loss "},
+     .on_screen = {10, 21, 34},
+     .on_paper = {10, 21, 32},
+     .cells_of = totals_columns},
+    {.name = "Prices ",
+     .upper = {"entry", "closing", ""},
+     .lower = {"price", " price", "fees"},
+     .on_screen = {10, 21, 31},
+     .on_paper = {10, 21, 32},
+     .cells_of = prices_columns},
+    {.name = "Returns ",
+     .upper = {},
+     .lower = {"holding-", "period  roi", "aroi"},
+     .on_screen = {11, 22, 31},
+     .on_paper = {12, 23, 32},
+     .cells_of = returns_columns},
+}};
+
+const ColumnSetLayout& layout_of(ColumnSet set) {
+  return kColumnSets[static_cast<std::size_t>(set)];
+}
+
+template <typename Texts>
+std::string line_up(const Texts& cells, const ColumnSetLayout& layout, Medium medium) {
+  const CellEnds& ends = medium == Medium::Screen ? layout.on_screen : layout.on_paper;
+  std::string line;
+  for (std::size_t i = 0; i < kColumnsPerSet; ++i)
+    line += fit_right(cells[i], ends[i] - line.size());
+  return line;
+}
+
+struct LeftPart {
+  std::string number{};
+  std::string kind{};
+  std::string issue{};
+  std::string ticker{};
+  std::string quantity{};
+  std::string acquired{};
+  std::string sold{};
+};
+
+std::string line_up(const LeftPart& part) {
+  return ' ' + fit_left(part.number, kNumberWidth) + ' ' + fit_left(part.kind, 1) + ' ' +
+         fit_left(part.issue, 1) + ' ' + fit_left(part.ticker, kTickerWidth) + ' ' +
+         fit_right(part.quantity, kQuantityWidth) + ' ' + fit_left(part.acquired, kDateWidth) +
+         ' ' + fit_left(part.sold, kDateWidth);
+}
+
+}  // namespace
+
+ColumnSet next_column_set(ColumnSet set) {
+  return static_cast<ColumnSet>((static_cast<std::size_t>(set) + 1) % kColumnSets.size());
+}
+
+std::string_view column_set_name(ColumnSet set) {
+  return layout_of(set).name;
+}
+
+std::string left_part_header(HeaderRow row) {
+  return row == HeaderRow::Upper
+             ? line_up({.acquired = "  date", .sold = "  date"})
+             : line_up({"num", "t", "i", "ticker", "qty", "acquired", "  sold"});
+}
+
+std::string column_set_header(ColumnSet set, Medium medium, HeaderRow row) {
+  const ColumnSetLayout& layout = layout_of(set);
+  return line_up(row == HeaderRow::Upper ? layout.upper : layout.lower, layout, medium);
+}
+
+std::string row_left_part(const PositionKey& key, const PositionRecord& position) {
+  LeftPart part{.kind = letter_text(position.kind),
+                .issue = letter_text(position.issue),
+                .ticker = position.ticker,
+                .quantity = count_text(position.quantity, kQuantityWidth)};
+  if (key.is_transaction()) {
+    part.number = count_text(position.number, kNumberWidth);
+    part.acquired = date_text(position.date_acquired);
+    part.sold = date_text(position.date_sold);
+  }
+  return line_up(part);
+}
+
+std::string row_columns(ColumnSet set, Medium medium, const PositionKey& key,
+                        const PositionRecord& position) {
+  const ColumnSetLayout& layout = layout_of(set);
+  return line_up(layout.cells_of(position, key.is_transaction()), layout, medium);
+}
+
+}  // namespace orv::account_manager

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "account_manager/screen_layout.h"
+#include "account_manager/strategy_types.h"
+#include "lib/form/form_field.h"
+#include "lib/screen/video.h"
+#include "portfolio/position.h"
+
+// The box in which a strategy's legs are entered: its fields and their texts.
+namespace orv::account_manager {
+
+// What a field's link may hold: another field, or below 0 a move.
+enum LegField {
+  kSameColumnAbove = -6,
+  kSameColumnBelow = -5,
+  kBackToLeg = -4,
+  kEndOfEditor = -3,
+  kNextLeg = -2,
+  kPreviousLeg = -1,
+
+  kLegKind = 0,
+  kLegIssue,
+  kLegTicker,
+  kLegQuantity,
+  kLegEntryPrice,
+  kLegClosingPrice,
+  kLegUnits,
+  kStrategyType,  // Below the legs.
+};
+
+using LegTexts = std::array<std::string, kStrategyType>;
+
+LegTexts leg_texts(const portfolio::PositionRecord& leg);
+
+// The field on the line of leg `index`, counted from 0, with the links that such a leg needs.
+FormField leg_field(LegField which, int index, const portfolio::PositionRecord& leg);
+FormField strategy_type_field(StrategyType type);
+
+// The box with its fixed texts, for as long as this lives.
+class StrategyBox {
+ public:
+  StrategyBox();
+
+ private:
+  SavedRect under_;
+  KeyHelpHidden key_help_;
+};
+
+void paint_strategy_leg(int index, const portfolio::PositionRecord& leg);
+void paint_strategy_type(StrategyType type);
+
+}  // namespace orv::account_manager
