@@ -9,12 +9,16 @@ function(orv_library folder)
   target_link_libraries(orv_${folder} PUBLIC ${ARGN})
 endfunction()
 
+# Everything in bin/.
+add_custom_target(programs)
+
 # orv_program(<file name> <folder>)
 # A program in bin/: the folder's main.cpp over the folder's library, on the counted heap.
 function(orv_program name folder)
   add_executable(${name} ${PROJECT_SOURCE_DIR}/src/${folder}/main.cpp)
   target_link_libraries(${name} PRIVATE orv_counted_new orv_${folder})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  add_dependencies(programs ${name})
 endfunction()
 
 # orv_tests(<folder> [dependencies...])
