@@ -112,11 +112,12 @@ class AccountScreen {
   // Goes by how the transaction is filed, whatever kind the form has made of it since.
   void delete_entry() {
     const Transaction& transaction = form_.transaction();
+    const std::vector<PositionKey> page = list_.keys;
     for (const Role role : transaction.filed_as) {
       const PositionKey key = transaction.key.with_role(role);
       remove_lines(key);
       if (failed(delete_transaction(open_.file, key))) {
-        list_fill_page(list_, key);
+        list_.keys = page;
         return keep_entry(kNotDeleted);
       }
     }

@@ -16,6 +16,7 @@ using Headers = std::array<std::string_view, kColumnsPerSet>;
 // A cell is right-aligned, and ends so many characters into the set's part.
 using CellEnds = std::array<std::size_t, kColumnsPerSet>;
 
+constexpr std::size_t kPeriodWidth = 14;
 // Wide fees take two of the three blanks before their column.
 constexpr std::size_t kWidestFees = kFeesWidth + 2;
 
@@ -30,11 +31,11 @@ Cells prices_columns(const PositionRecord& position, bool is_transaction) {
           is_transaction ? amount_text(position.fees, kWidestFees) : ""};
 }
 
-// The holding period is shorter than its header, which leaves room for any return.
+// The blanks after the holding period leave room for any return.
 Cells returns_columns(const PositionRecord& position, bool is_transaction) {
   if (!is_transaction) return {};
-  return {is_long_term(position) ? "long " : "short", std::to_string(position.roi),
-          std::to_string(position.annualised_roi)};
+  return {fit_left(is_long_term(position) ? "   long" : "   short", kPeriodWidth),
+          std::to_string(position.roi), std::to_string(position.annualised_roi)};
 }
 
 struct ColumnSetLayout {
@@ -62,9 +63,9 @@ constexpr std::array<ColumnSetLayout, 3> kColumnSets{{
      .cells_of = prices_columns},
     {.name = "Returns ",
      .upper = {},
-     .lower = {"holding-", "period  roi", "aroi"},
-     .on_screen = {11, 22, 31},
-     .on_paper = {12, 23, 32},
+     .lower = {"holding-period", "roi", "aroi"},
+     .on_screen = {17, 22, 31},
+     .on_paper = {18, 23, 32},
      .cells_of = returns_columns},
 }};
 
@@ -76,8 +77,10 @@ template <typename Texts>
 std::string line_up(const Texts& cells, const ColumnSetLayout& layout, Medium medium) {
   const CellEnds& ends = medium == Medium::Screen ? layout.on_screen : layout.on_paper;
   std::string line;
-  for (std::size_t i = 0; i < kColumnsPerSet; ++i)
+  for (std::size_t i = 0; i < kColumnsPerSet; ++i) {
+    line.resize(trim_right(line).size());
     line += fit_right(cells[i], ends[i] - line.size());
+  }
   return line;
 }
 

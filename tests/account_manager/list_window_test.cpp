@@ -1,0 +1,80 @@
+#include "account_manager/account_test.h"
+#include "account_manager/columns.h"
+
+namespace orv::test {
+namespace {
+
+using namespace account_manager;
+using namespace portfolio;
+
+using Listing = AccountTest;
+
+std::string numbers(int first, int last) {
+  std::string text = std::to_string(first);
+  while (first < last) text += ' ' + std::to_string(++first);
+  return text;
+}
+
+TEST_F(Listing, ScrollsByLinesAndPages) {
+  write_ledger("MAIN", singles(30));
+  in_account(Key::Up, lists_only(numbers(1000, 1011)), Key::Down, lists_only(numbers(1001, 1012)),
+             Key::PageDown, lists_only(numbers(1013, 1024)), Key::CtrlPageDown,
+             lists_only(numbers(1018, 1029)), Key::PageUp, lists_only(numbers(1006, 1017)),
+             Key::CtrlHome, lists_only(numbers(1000, 1011)), Key::CtrlEnd,
+             lists_only(numbers(1018, 1029)), "+", Key::Up, lists_only(numbers(1017, 1028)));
+}
+
+TEST_F(Listing, AShortOrEmptyListStaysPut) {
+  in_account(Key::Up, Key::Down, Key::CtrlEnd, "+", Key::CtrlBackspace, lists_only(""));
+  write_ledger("MAIN", singles(5));
+  in_account(Key::Down, Key::CtrlEnd, lists_only(numbers(1000, 1004)));
+}
+
+TEST_F(Listing, FollowsTheTransactionUnderEdit) {
+  Ledger ledger = singles(30);
+  ledger.erase("1011 ");
+  add_strategy(ledger, 1011, 2);
+  write_ledger("MAIN", ledger);
+  in_account("1011", lists_only(numbers(1003, 1011) + " LEGA LEGB UNDER"), Key::CtrlBackspace,
+             lists_only(numbers(1003, 1010) + ' ' + numbers(1012, 1015)),  //
+             "1001", lists(1, "1001"), Key::Escape,                        //
+             "1028", lists_only("1028 1029"), Key::Escape,                 //
+             "\r\r\rbsacme\r1\r1\r1\r\r", lists_only("1028 1029 1030"), Key::Up,
+             lists_only(numbers(1027, 1030)), Key::CtrlHome,  //
+             "1030", Key::CtrlBackspace, lists(1, "1000"));
+}
+
+TEST_F(Listing, HasThreeColumnSets) {
+  write_ledger("MAIN", singles(1));
+  in_account(
+      sees({0, 24}, "  Closed Positions - Totals ═══"), sees({1, 1}, "account MAIN"),
+      sees({1, 35}, "Our Savings"),
+      sees({3, 1}, "                           date     date       sales                   gain/"),
+      sees({4, 1}, " num  t i ticker     qty acquired   sold       price       cost        loss "),
+      sees({19, 1}, " num  adate    sdate    t i ticker       eprice      cprice    qty      fees"),
+      sees({23, 0}, "Press + key to switch screens, Ctrl-P"), "+",  //
+      sees({3, 43}, "     entry    closing             "),
+      sees({4, 43}, "     price      price      fees   "),
+      sees({6, 43}, "     10.00      12.00     20.00   "), "+", sees({0, 45}, "Returns ═"),
+      sees({3, 43}, std::string(36, ' ')),  //
+      sees({4, 43}, "   holding-period  roi     aroi"),
+      sees({6, 43}, "      long           0        0"), "+", sees({0, 45}, "Totals ═══"));
+}
+
+TEST(Columns, AWideNumberNeverPassesForAnother) {
+  PositionRecord trade = stock_trade(1000, 2023);
+  trade.roi = -1234;
+  trade.annualised_roi = -32768;
+  trade.fees = 12345.67;
+  trade.gain = -1e10;
+  trade.quantity = -32768;
+  const PositionKey key{1000, Role::Single};
+  const auto on_paper = [&](ColumnSet set) { return row_columns(set, Medium::Paper, key, trade); };
+  EXPECT_EQ(on_paper(ColumnSet::Returns), "       short      -1234   -32768");
+  EXPECT_EQ(on_paper(ColumnSet::Prices), "     10.00      12.00   12345.67");
+  EXPECT_EQ(on_paper(ColumnSet::Totals), "-393216.00 -327680.00 **********");
+  EXPECT_THAT(row_left_part(key, trade), testing::HasSubstr("ACME     *****"));
+}
+
+}  // namespace
+}  // namespace orv::test
