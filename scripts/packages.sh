@@ -1,7 +1,7 @@
 # Sourced by the other scripts: the Debian packages that they need, and how to get them.
 
 build_packages=(g++ cmake ninja-build libncurses-dev ncurses-term)
-test_packages=(libgtest-dev libgmock-dev tmux libdbd-xbase-perl)
+test_packages=(libgtest-dev libgmock-dev tmux libdbd-xbase-perl python3-numpy python3-scipy)
 
 # Installs those of the named packages that are missing.
 install_packages() {
