@@ -1,25 +1,20 @@
 #include "closed_report/books.h"
+#include "end_to_end/programs.h"
 #include "support/machine_test.h"
 #include "support/tmux_session.h"
 
 namespace orv::test {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::Contains;
 using testing::HasSubstr;
 
-// The real programs, and in the menu's place a script that notes how it was started.
 class ReportChain : public MachineTest {
  protected:
   ReportChain() {
     write_bare_market();
     write_five_accounts();
-    for (const char* program : {"ORVMOD6D.EXE", "ORVMOD6E.EXE"}) {
-      fs::create_symlink(fs::path{PROGRAM_DIRECTORY} / program, files.path() / program);
-    }
-    files.write("ORV.EXE", "#!/bin/sh\necho \"$*\" >MENU.TXT\n");
-    fs::permissions(files.path() / "ORV.EXE", fs::perms::owner_all);
+    install_programs(files, {"ORVMOD6D.EXE", "ORVMOD6E.EXE"});
   }
 };
 
