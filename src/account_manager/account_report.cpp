@@ -1,6 +1,5 @@
 #include "account_manager/account_report.h"
 
-#include <initializer_list>
 #include <tuple>
 
 #include "lib/calendar/date_text.h"
@@ -18,11 +17,6 @@ constexpr int kLeftPartColumn = 3;
 // The page ends with the first record printed below this line.
 constexpr int kFullPage = 56;
 
-struct PrintText {
-  int column;
-  std::string_view text;
-};
-
 class AccountReport {
  public:
   AccountReport(OpenAccount& open, ColumnSet column_set) : open_{open}, column_set_{column_set} {}
@@ -32,7 +26,7 @@ class AccountReport {
     int previous_number = 0;
     for (FoundPosition record = position_first(open_.file); record.found();
          record = position_next(open_.file)) {
-      if (record.key.number() != previous_number) print_line({});
+      if (record.key.number() != previous_number) end_line();
       previous_number = record.key.number();
       if (esc_pressed()) return;
       print_record(record.key, record.position);
@@ -43,39 +37,51 @@ class AccountReport {
   void print_account_report_header() {
     const std::string title = "Closed Account " + today_date_text();
     lines_on_page_ = 0;
-    print_line({{31, "VEK Orvandis"}});
-    print_line({{centred_column(title), title}, {71, "Page "}, {76, std::to_string(++page_)}});
-    print_line({});
-    print_line({{4, "Account:"}, {13, open_.account.code}, {30, open_.account.name}});
-    print_line({});
-    print_line({});
+    place_print_text(31, "VEK Orvandis");
+    end_line();
+    place_print_text(centred_column(title), title);
+    place_print_text(71, "Page ");
+    place_print_text(76, std::to_string(++page_));
+    end_line();
+    end_line();
+    place_print_text(4, "Account:");
+    place_print_text(13, open_.account.code);
+    place_print_text(30, open_.account.name);
+    end_line();
+    end_line();
+    end_line();
     for (const HeaderRow row : {HeaderRow::Upper, HeaderRow::Lower}) {
-      print_columns(left_part_header(row), column_set_header(column_set_, Medium::Paper, row));
+      place_print_text(kLeftPartColumn, left_part_header(row));
+      place_print_text(kLeftPartColumn + kLeftPartWidth,
+                       column_set_header(column_set_, Medium::Paper, row));
+      end_line();
     }
-    print_line({});
+    end_line();
   }
 
   void print_record(const PositionKey& key, const PositionRecord& position) {
-    print_columns(row_left_part(key, position),
-                  row_columns(column_set_, Medium::Paper, key, position));
+    const auto write = [this](int offset, std::string_view text) {
+      place_print_text(kLeftPartColumn + offset, text);
+    };
+    paint_row(column_set_, {key, position, Medium::Paper, write});
+    end_line();
     if (lines_on_page_ <= kFullPage) return;
     printer_form_feed();
     print_account_report_header();
   }
 
-  void print_columns(const std::string& left_part, const std::string& set_part) {
-    print_line({{kLeftPartColumn, left_part + set_part}});
-  }
-
-  void print_line(std::initializer_list<PrintText> texts) {
-    PrintLine line;
-    for (const auto& [column, text] : texts) line.place(column, text);
-    line.send();
+  // From kEndOfLine on, the column sends the line instead.
+  void place_print_text(int column, std::string_view text) {
+    if (column < kEndOfLine) return line_.place(column, text);
+    line_.send();
     ++lines_on_page_;
   }
 
+  void end_line() { place_print_text(kEndOfLine, ""); }
+
   OpenAccount& open_;
   ColumnSet column_set_;
+  PrintLine line_;
   int page_ = 0;
   int lines_on_page_ = 0;
 };

@@ -82,7 +82,9 @@ class AccountScreen {
   void switch_column_set() {
     column_set_ = next_column_set(column_set_);
     paint_column_set_header(column_set_);
-    list_refill_page(list_);
+    if (list_.keys.empty()) return;
+    const PositionKey top = list_.keys.front();
+    list_fill_page(list_, top, RowParts::ColumnsOnly);
   }
 
   void print() {
@@ -97,14 +99,14 @@ class AccountScreen {
 
   void leave_field(Direction direction) {
     const FormStep step = form_.leave_field(direction);
-    if (step == FormStep::CalledUp) refresh_list_at_key(list_, form_.transaction());
+    if (step == FormStep::CalledUp) refresh_list_at_key(list_, form_.transaction().key);
     if (step == FormStep::Completed) store_entry();
   }
 
   void store_entry() {
     Transaction& transaction = form_.transaction();
     if (failed(store_transaction(open_, transaction))) return keep_entry(kNotStored);
-    if (transaction.is_new) refresh_list_at_key(list_, transaction);
+    if (transaction.is_new) refresh_list_at_key(list_, transaction.key);
     list_refill_page(list_);
     form_.start_over();
   }

@@ -11,10 +11,11 @@ namespace {
 using namespace portfolio;
 
 void paint_line(const ListWindow& list, int line, const PositionKey& key,
-                const PositionRecord& position) {
-  write_text_at(
-      {kListArea.top + line, kListArea.left}, colours().data,
-      row_left_part(key, position) + row_columns(list.column_set, Medium::Screen, key, position));
+                const PositionRecord& position, RowParts parts = RowParts::Whole) {
+  const auto write = [line](int offset, std::string_view text) {
+    write_text_at({kListArea.top + line, kListArea.left + offset}, colours().data, text);
+  };
+  paint_row(list.column_set, {key, position, Medium::Screen, write}, parts);
 }
 
 // Moves the rows from `line` to the bottom by one, and blanks the row that comes free.
@@ -24,13 +25,16 @@ void shift_rows(int line, ScrollDirection direction) {
   scroll_window(rows.height() > 1 ? 1 : 0, colours().normal, rows, direction);
 }
 
-void empty_window(ListWindow& list) {
+void empty_window(ListWindow& list, RowParts parts = RowParts::Whole) {
   list.keys.clear();
-  clear_window(kListArea, colours().normal);
+  Rect area = kListArea;
+  if (parts == RowParts::ColumnsOnly) area.left += kLeftPartWidth;
+  clear_window(area, colours().normal);
 }
 
-void append_line(ListWindow& list, const FoundPosition& record) {
-  list_open_line(list, static_cast<int>(list.keys.size()), record.key, record.position);
+void append_line(ListWindow& list, const FoundPosition& record, RowParts parts = RowParts::Whole) {
+  paint_line(list, static_cast<int>(list.keys.size()), record.key, record.position, parts);
+  list.keys.push_back(record.key);
 }
 
 void close_line(ListWindow& list, int line) {
@@ -38,10 +42,10 @@ void close_line(ListWindow& list, int line) {
   shift_rows(line, ScrollDirection::Up);
 }
 
-void fill_from(ListWindow& list, FoundPosition record) {
-  empty_window(list);
+void fill_from(ListWindow& list, FoundPosition record, RowParts parts) {
+  empty_window(list, parts);
   for (; record.found() && !list.is_full(); record = position_next(list.file)) {
-    append_line(list, record);
+    append_line(list, record, parts);
   }
 }
 
@@ -57,12 +61,12 @@ bool key_is_listed(const ListWindow& list, const PositionKey& key) {
 }
 
 void list_fill_page(ListWindow& list) {
-  fill_from(list, position_first(list.file));
+  fill_from(list, position_first(list.file), RowParts::Whole);
 }
 
-bool list_fill_page(ListWindow& list, const PositionKey& key) {
+bool list_fill_page(ListWindow& list, const PositionKey& key, RowParts parts) {
   const FoundPosition top = position_get(list.file, key);
-  if (top.found()) fill_from(list, top);
+  if (top.found()) fill_from(list, top, parts);
   return top.found();
 }
 
@@ -127,16 +131,19 @@ void list_remove_key_line(ListWindow& list, const PositionKey& key) {
   if (below.found()) append_line(list, below);
 }
 
-void refresh_list_at_key(ListWindow& list, const Transaction& transaction) {
-  list_insert_key_line(list, transaction.key, transaction.position);
+void refresh_list_at_key(ListWindow& list, const PositionKey& key) {
+  const FoundPosition main = position_get(list.file, key);
+  if (main.found()) list_insert_key_line(list, key, main.position);
+  bool is_in_view = main.found();
   for (const Role role : kPartRoles) {
-    const PositionKey key = transaction.key.with_role(role);
-    if (transaction.parts[role].ticker.empty() || key_is_listed(list, key)) continue;
-    if (list.is_full()) {
+    const FoundPosition part = position_get(list.file, key.with_role(role));
+    if (!part.found()) continue;
+    if (is_in_view && list.is_full() && !key_is_listed(list, part.key)) {
       list_scroll_down(list);
     } else {
-      list_insert_key_line(list, key, transaction.parts[role]);
+      list_insert_key_line(list, part.key, part.position);
     }
+    is_in_view = true;
   }
 }
 

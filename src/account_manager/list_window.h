@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "account_manager/columns.h"
-#include "account_manager/transaction.h"
 #include "platform/screen.h"
+#include "portfolio/position_file.h"
 
 // The twelve lines that show a part of the open account's file. Only their keys are kept: every
 // move reads the file again, and a read that fails counts as one that finds nothing.
@@ -26,8 +26,9 @@ bool key_is_listed(const ListWindow& list, const portfolio::PositionKey& key);
 // From the file's first key.
 void list_fill_page(ListWindow& list);
 // From that key. False, with the window unchanged, when it is not on file.
-bool list_fill_page(ListWindow& list, const portfolio::PositionKey& key);
-// Shows the same page again after the file or the column set changed. When the record of its top
+bool list_fill_page(ListWindow& list, const portfolio::PositionKey& key,
+                    RowParts parts = RowParts::Whole);
+// Shows the same page again after the file changed. When the record of its top
 // line has gone, the page starts with the transaction that it belonged to, or else with the file.
 void list_refill_page(ListWindow& list);
 void list_last_page(ListWindow& list);
@@ -45,7 +46,7 @@ void list_open_line(ListWindow& list, int line, const portfolio::PositionKey& ke
 // Closes the gap, which brings the file's next record into a full window.
 void list_remove_key_line(ListWindow& list, const portfolio::PositionKey& key);
 
-// Brings all the lines of a stored transaction into the window.
-void refresh_list_at_key(ListWindow& list, const Transaction& transaction);
+// Brings the lines of a transaction and its parts into the window, as far as they are on file.
+void refresh_list_at_key(ListWindow& list, const portfolio::PositionKey& key);
 
 }  // namespace orv::account_manager

@@ -66,11 +66,12 @@ void paint_account_name(std::string_view name) {
   write_text_at({kAccountLabel.row, column}, colours().data, name);
 }
 
-KeyHelpHidden::KeyHelpHidden() {
+DialogWindow::DialogWindow(Rect area, std::string_view title) : under_{area} {
   blank_cells(kKeyHelp, kScreenColumns);
+  open_window(area, box_frame(), title);
 }
 
-KeyHelpHidden::~KeyHelpHidden() {
+DialogWindow::~DialogWindow() {
   show_list_key_help();
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "account_manager/columns.h"
+#include "lib/screen/video.h"
 
 // The fixed parts of the account screen.
 namespace orv::account_manager {
@@ -12,13 +13,14 @@ void paint_screen_headers(ColumnSet column_set);
 void paint_column_set_header(ColumnSet column_set);
 void paint_account_name(std::string_view name);
 
-// Takes the key help off the screen while a dialog with keys of its own is open.
-class KeyHelpHidden {
+// A window with keys of its own. It covers its area, and the key help is gone, while this lives.
+class DialogWindow {
  public:
-  KeyHelpHidden();
-  KeyHelpHidden(const KeyHelpHidden&) = delete;
-  KeyHelpHidden& operator=(const KeyHelpHidden&) = delete;
-  ~KeyHelpHidden();
+  DialogWindow(Rect area, std::string_view title);
+  ~DialogWindow();
+
+ private:
+  SavedRect under_;
 };
 
 }  // namespace orv::account_manager

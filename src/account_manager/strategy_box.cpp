@@ -9,7 +9,6 @@ namespace {
 
 using portfolio::PositionRecord;
 
-constexpr Rect kBox{1, 12, 15, 65};
 constexpr std::array kSeparatorRows{3, 10};
 constexpr int kLabelColumn = 14;
 constexpr int kLegColumn = 18;
@@ -95,15 +94,6 @@ std::string line_up(const LegTexts& texts) {
   return line + fit_right(texts[kLegUnits], kUnitsWidth);
 }
 
-void paint_strategy_frame() {
-  for (const int row : kSeparatorRows) {
-    draw_separator({row, kBox.left}, kBox.right - kBox.left, colours().box_frame);
-  }
-  write_text_at({kHeadingRow, kLegColumn}, colours().normal,
-                line_up({"t", "i", "ticker", "qty", "eprice", "cprice", "u/c"}));
-  write_text_at({kTypeCode.row, kLabelColumn}, colours().normal, "Strategy Type:");
-}
-
 }  // namespace
 
 LegTexts leg_texts(const PositionRecord& leg) {
@@ -134,9 +124,13 @@ FormField strategy_type_field(StrategyType type) {
   return field;
 }
 
-StrategyBox::StrategyBox() : under_{kBox} {
-  open_window(kBox, box_frame(), " Enter Strategy Position ");
-  paint_strategy_frame();
+void paint_strategy_frame() {
+  for (const int row : kSeparatorRows) {
+    draw_separator({row, kStrategyBox.left}, kStrategyBox.width() - 1, colours().box_frame);
+  }
+  write_text_at({kHeadingRow, kLegColumn}, colours().normal,
+                line_up({"t", "i", "ticker", "qty", "eprice", "cprice", "u/c"}));
+  write_text_at({kTypeCode.row, kLabelColumn}, colours().normal, "Strategy Type:");
 }
 
 void paint_strategy_leg(int index, const PositionRecord& leg) {

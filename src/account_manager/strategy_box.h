@@ -3,14 +3,15 @@
 #include <array>
 #include <string>
 
-#include "account_manager/screen_layout.h"
 #include "account_manager/strategy_types.h"
 #include "lib/form/form_field.h"
-#include "lib/screen/video.h"
+#include "platform/screen.h"
 #include "portfolio/position.h"
 
 // The box in which a strategy's legs are entered: its fields and their texts.
 namespace orv::account_manager {
+
+inline constexpr Rect kStrategyBox{1, 12, 15, 65};
 
 // What a field's link may hold: another field, or below 0 a move.
 enum LegField {
@@ -39,16 +40,8 @@ LegTexts leg_texts(const portfolio::PositionRecord& leg);
 FormField leg_field(LegField which, int index, const portfolio::PositionRecord& leg);
 FormField strategy_type_field(StrategyType type);
 
-// The box with its fixed texts, for as long as this lives.
-class StrategyBox {
- public:
-  StrategyBox();
-
- private:
-  SavedRect under_;
-  KeyHelpHidden key_help_;
-};
-
+// The separators and the fixed texts.
+void paint_strategy_frame();
 void paint_strategy_leg(int index, const portfolio::PositionRecord& leg);
 void paint_strategy_type(StrategyType type);
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "account_manager/field_entry.h"
+#include "account_manager/screen_layout.h"
 #include "account_manager/slots.h"
 #include "account_manager/strategy_box.h"
 #include "lib/screen/keyboard.h"
@@ -41,6 +43,7 @@ void load_leg_ticker_info(PositionRecord& leg) {
   }
 }
 
+// A box left empty costs a trade none of its amounts.
 void total_strategy(Transaction& strategy) {
   if (std::ranges::none_of(strategy.parts.legs, is_begun)) return;
   const StrategyTotals totals = total_of_legs(strategy.parts);
@@ -54,10 +57,10 @@ void total_strategy(Transaction& strategy) {
 class StrategyEditor {
  public:
   StrategyEditor(const EntryContext& context, Transaction& strategy)
-      : context_{context}, main_{strategy.position}, legs_{strategy.parts.legs} {}
+      : context_{context}, strategy_{strategy}, legs_{strategy.parts.legs} {}
 
   Key run() {
-    const StrategyBox box;
+    open_strategy_box();
     Key key{};
     while (field_ != kEndOfEditor) {
       paint();
@@ -67,10 +70,21 @@ class StrategyEditor {
       act_on(entry);
       key = entry.key;
     }
+    close_strategy_box();
     return key == Key::Down ? Key::Right : key;
   }
 
  private:
+  void open_strategy_box() {
+    box_.emplace(kStrategyBox, " Enter Strategy Position ");
+    paint_strategy_frame();
+  }
+
+  void close_strategy_box() {
+    box_.reset();
+    total_strategy(strategy_);
+  }
+
   PositionRecord& leg() { return legs_[leg_index_]; }
 
   FormField current_field() {
@@ -95,7 +109,7 @@ class StrategyEditor {
     }
     if (field_ == kStrategyType && entry.key == Key::Space) {
       context_.strategy_types.select_next();
-      main_.ticker = context_.strategy_types.selected().code;
+      strategy_.position.ticker = context_.strategy_types.selected().code;
     } else if (take(entry)) {
       strategy_field_move(current_field().links.right);
     }
@@ -141,7 +155,7 @@ class StrategyEditor {
         has_value
             ? compute_commission(context_.commissions, context_.open.account, leg()).value_or(0)
             : 0;
-    leg().date_acquired = leg().date_sold = main_.date_acquired;
+    leg().date_acquired = leg().date_sold = strategy_.position.date_acquired;
   }
 
   void strategy_field_move(int link) {
@@ -189,8 +203,9 @@ class StrategyEditor {
   }
 
   const EntryContext& context_;
-  PositionRecord& main_;
+  Transaction& strategy_;
   std::array<PositionRecord, kLegCount>& legs_;
+  std::optional<DialogWindow> box_;
   int leg_index_ = 0;
   LegField field_ = kLegKind;
   std::string_view notice_;  // In place of the next prompt.
@@ -200,9 +215,7 @@ class StrategyEditor {
 
 Key edit_strategy_position(const EntryContext& context, Transaction& strategy) {
   context.strategy_types.prepare_strategy(strategy.position.ticker);
-  const Key key = StrategyEditor{context, strategy}.run();
-  total_strategy(strategy);
-  return key;
+  return StrategyEditor{context, strategy}.run();
 }
 
 }  // namespace orv::account_manager

@@ -1,5 +1,6 @@
 #include "account_manager/transaction.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -56,30 +57,20 @@ Result change_as_one(KeyedFile& file, const PositionKey& key, Change change) {
   const platform::Uninterrupted whole_transaction;
   const std::optional<Records> before = read_records(file, key);
   if (!before) return Result::Failed;
-  const Result result = change(*before);
+  const Result result = change();
   if (failed(result)) std::ignore = write_records(file, key, *before);
   return result;
 }
 
-void put_parts(Records& records, const Transaction& strategy) {
-  for (const Role role : kLegRoles) {
-    records.erase(role);
-    if (strategy.parts[role].ticker.empty()) continue;
-    PositionRecord& leg = records[role] = strategy.parts[role];
-    leg.number = strategy.position.number;
-    leg.date_acquired = strategy.position.date_acquired;
-  }
-  const PositionRecord& underlying = strategy.parts.underlying;
-  if (!underlying.ticker.empty()) records[Role::Underlying] = underlying;
-}
-
-Records with_transaction(Records records, const Transaction& transaction) {
-  for (const Role role : transaction.filed_as) records.erase(role);
-  records[transaction.key.role()] = transaction.position;
-  if (transaction.is_strategy()) {
-    put_parts(records, transaction);
-  } else if (transaction.filed_as.contains(Role::Strategy)) {
-    for (const Role role : kPartRoles) records.erase(role);
+Records records_of(const Transaction& transaction) {
+  Records records{{transaction.key.role(), transaction.position}};
+  if (!transaction.is_strategy()) return records;
+  for (const Role role : kPartRoles) {
+    if (transaction.parts[role].ticker.empty()) continue;
+    PositionRecord& part = records[role] = transaction.parts[role];
+    if (role == Role::Underlying) continue;
+    part.number = transaction.position.number;
+    part.date_acquired = transaction.position.date_acquired;
   }
   return records;
 }
@@ -98,27 +89,32 @@ std::optional<Transaction> new_transaction(KeyedFile& file) {
 }
 
 std::optional<Transaction> read_transaction(KeyedFile& file, int number) {
-  for (const Role role : kMainRoles) {
-    const PositionKey key{number, role};
-    if (!key.is_well_formed()) break;
-    FoundPosition main = position_get(file, key);
-    if (failed(main)) break;
-    if (!main.found()) continue;
-
-    const std::optional<StrategyParts> parts = read_strategy_legs(file, key);
-    if (!parts) break;
-    main.position.number = static_cast<std::int16_t>(number);
-    return Transaction{.key = key, .position = main.position, .parts = *parts, .filed_as = {role}};
+  PositionKey key{number, Role::Single};
+  if (!key.is_well_formed()) return std::nullopt;
+  FoundPosition main = position_get(file, key);
+  if (!main.found() && !failed(main)) {
+    key = key.with_role(Role::Strategy);
+    main = position_get(file, key);
   }
-  return std::nullopt;
+  if (failed(main)) return std::nullopt;
+  const std::optional<StrategyParts> parts = read_strategy_legs(file, key);
+  if (!parts) return std::nullopt;
+
+  if (!main.found()) {
+    const auto is_absent = [&](Role role) { return (*parts)[role].ticker.empty(); };
+    if (std::ranges::all_of(kPartRoles, is_absent)) return std::nullopt;
+    main.position = {.kind = TradeKind::Strategy, .issue = Issue::Strategy};
+  }
+  main.position.number = static_cast<std::int16_t>(number);
+  return Transaction{
+      .key = key, .position = main.position, .parts = *parts, .filed_as = {key.role()}};
 }
 
 Result save_strategy_legs(KeyedFile& file, Transaction& transaction) {
   const PositionKey& key = transaction.key;
   transaction.filed_as.insert(key.role());
-  const Result result = change_as_one(file, key, [&](const Records& stored) {
-    return write_records(file, key, with_transaction(stored, transaction));
-  });
+  const Result result =
+      change_as_one(file, key, [&] { return write_records(file, key, records_of(transaction)); });
   if (failed(result)) return result;
 
   transaction.filed_as = {key.role()};
@@ -132,7 +128,7 @@ Result store_transaction(OpenAccount& open, Transaction& transaction) {
 }
 
 Result delete_transaction(KeyedFile& file, const PositionKey& key) {
-  return change_as_one(file, key, [&](const Records&) { return position_delete(file, key); });
+  return change_as_one(file, key, [&] { return position_delete(file, key); });
 }
 
 Result delete_underlying_record(KeyedFile& file, PositionRecord& underlying) {

@@ -25,11 +25,12 @@ struct Transaction {
 // numbers have run out. Nothing after a failure.
 std::optional<Transaction> new_transaction(KeyedFile& file);
 
-// The single trade with that number, or else the strategy. Nothing when there is neither.
+// The single trade with that number, or else the strategy. Parts that a failure left without their
+// main record count as a strategy, so that they can be completed or deleted.
 std::optional<Transaction> read_transaction(KeyedFile& file, int number);
 
-// Stores the main record and a strategy's parts. Only then does it remove what they replace:
-// deleted legs, and the records of the transaction's former kind.
+// Stores the main record and a strategy's parts. Only then does it remove all else under the
+// number: deleted legs, and the records of the transaction's former kind.
 Result save_strategy_legs(KeyedFile& file, Transaction& transaction);
 
 // Values the transaction and saves it. After a failure it can be stored again.

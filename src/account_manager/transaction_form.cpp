@@ -121,9 +121,7 @@ bool TransactionForm::validate_form_field(const FieldEntry& entry) {
   PositionRecord& position = transaction_.position;
   switch (field_) {
     case kNumberField: return check_number(leading_integer(entry.text));
-    case kAcquiredField:
-      date_acquired_changed_ |= entry.changed || position.date_acquired == 0;
-      return check_date(entry, position.date_acquired);
+    case kAcquiredField: return check_date(entry, position.date_acquired);
     case kSoldField: return check_date_sold(entry);
     case kKindField: check_kind(kind_of(entry)); break;
     case kIssueField: take_issue(entry, position); break;
@@ -152,7 +150,6 @@ bool TransactionForm::check_number(int number) {
   if (!found->key.is_well_formed()) return complain(kNoNumberLeft);
   transaction_ = *found;
   charged_ = commission_bases(transaction_);
-  date_acquired_changed_ = false;
   return true;
 }
 
@@ -167,11 +164,8 @@ bool TransactionForm::check_date(const FieldEntry& entry, DayNumber& day) {
 
 bool TransactionForm::check_date_sold(const FieldEntry& entry) {
   PositionRecord& position = transaction_.position;
-  const DayNumber before = position.date_sold;
   if (!check_date(entry, position.date_sold)) return false;
-  if (date_acquired_changed_ || position.date_sold != before) {
-    position.date_sold = std::max(position.date_sold, position.date_acquired);
-  }
+  position.date_sold = std::max(position.date_sold, position.date_acquired);
   return true;
 }
 

@@ -52,7 +52,6 @@ class TransactionForm {
   TransactionField field_ = kNumberField;
   FieldEntry entry_;
   std::string_view notice_;
-  bool date_acquired_changed_ = false;
   // What the fees on the form were computed, typed or stored for.
   std::vector<CommissionBasis> charged_;
 };

@@ -7,10 +7,9 @@
 #include "account_manager/screen_layout.h"
 #include "account_manager/slots.h"
 #include "account_manager/year_removal.h"
-#include "lib/form/field_rules.h"
+#include "lib/form/form_field.h"
 #include "lib/help/help.h"
 #include "lib/program/parameters.h"
-#include "lib/screen/keyboard.h"
 #include "lib/screen/window.h"
 
 namespace orv::account_manager {
@@ -20,10 +19,9 @@ using portfolio::OpenAccount;
 
 constexpr Rect kWindow{5, 2, 16, 76};
 constexpr int kUnknownAccountMessage = 36;
-constexpr std::size_t kAnswerCells = 3;
-constexpr std::size_t kAccountCells = 13;
+constexpr int kAnswerCells = 3;
+constexpr int kAccountCells = 13;
 
-constexpr std::string_view kEarliestYear = "1980";
 // The limit is the last market date's year when that is later.
 constexpr int kLatestYear = 2020;
 
@@ -51,6 +49,7 @@ const std::array<FormField, kDone> kFields{{
      .width = 5,
      .type = FieldType::RightDigits,
      .help_number = 41,
+     .minimum = "1980",
      .prompt = "Enter year to delete closing date transactions, F1 for help, or Esc. to exit."},
     {.at = {11, 61},
      .width = 6,
@@ -73,6 +72,7 @@ int last_market_year() {
 class YearDialog {
  public:
   explicit YearDialog(const OpenAccount& open) : open_code_{open.account.code} {
+    fields_[kYear].maximum = latest_year_;
     answer(kAccount) = open_code_;
   }
 
@@ -105,12 +105,13 @@ class YearDialog {
   }
 
   void show_answer(Question question) const {
-    show(question, fit_left(is_yes(question) ? "Yes" : "No", kAnswerCells));
+    blank_cells(fields_[question].at, kAnswerCells);
+    show(question, is_yes(question) ? "Yes" : "No");
   }
 
   void show_account() const {
-    show(kAccount,
-         fit_left(account_code().empty() ? "ALL ACCOUNTS" : account_code(), kAccountCells));
+    blank_cells(fields_[kAccount].at, kAccountCells);
+    show(kAccount, account_code().empty() ? "ALL ACCOUNTS" : account_code());
   }
 
   Question open_account_field() const {
@@ -127,9 +128,7 @@ class YearDialog {
         if (!is_yes(kDelete)) return up ? kDelete : kDone;
         delete_year_defaults();
         return kYear;
-      case kYear:
-        if (up) return kDelete;
-        return check_year() ? open_account_field() : kYear;
+      case kYear: return up ? kDelete : open_account_field();
       case kAccount:
         if (!check_account()) return kAccount;
         return up ? kYear : kContinue;
@@ -149,18 +148,6 @@ class YearDialog {
     show_answer(kContinue);
   }
 
-  // The limits are applied here, where "24" can still be told from a year before the earliest.
-  bool check_year() {
-    if (answer(kYear).size() < kEarliestYear.size()) {
-      beep();
-      return false;
-    }
-    const std::string latest = std::to_string(std::max(kLatestYear, last_market_year()));
-    clamp_field_value(latest, kEarliestYear, answer(kYear));
-    show(kYear, answer(kYear));
-    return true;
-  }
-
   bool check_account() const {
     show_account();
     const std::string& code = account_code();
@@ -171,6 +158,7 @@ class YearDialog {
   }
 
   std::string open_code_;
+  std::string latest_year_ = std::to_string(std::max(kLatestYear, last_market_year()));
   std::array<FormField, kDone> fields_ = kFields;
   Question question_ = kDelete;
 };
@@ -178,13 +166,12 @@ class YearDialog {
 }  // namespace
 
 bool delete_year_dialog(OpenAccount& open) {
-  const KeyHelpHidden key_help;
-  const SavedRect under{kWindow};
-  open_window(kWindow, box_frame(), " Delete Transactions For One Year ");
+  const DialogWindow window{kWindow, " Delete Transactions For One Year "};
   YearDialog dialog{open};
   if (!dialog.ask()) return false;
 
-  clear_window(kWindow.inside(), colours().box_frame);
+  const Rect inside = kWindow.inside();
+  for (const FormField& field : kFields) blank_cells({field.at.row, inside.left}, inside.width());
   std::ignore = remove_closed_for_year(dialog.account_code(), open, dialog.year());
   return true;
 }

@@ -19,12 +19,13 @@ constexpr int kNoAccountListMessage = 44;
 
 constexpr Position kNotice{10, 24};
 constexpr Position kAccountShown{12, 29};
-constexpr std::size_t kAccountCells = 7;
+constexpr int kAccountCells = 7;
 constexpr Position kTickerShown{12, 38};
-constexpr std::size_t kTickerCells = 18;
+constexpr int kTickerCells = 18;
 
-void show_ticker(std::string_view ticker) {
-  write_text_at(kTickerShown, colours().data, fit_left(ticker, kTickerCells));
+void show_progress(Position at, int cells, std::string_view text) {
+  blank_cells(at, cells);
+  write_text_at(at, colours().data, text);
 }
 
 Result remove_sales(KeyedFile& file, int year) {
@@ -36,7 +37,7 @@ Result remove_sales(KeyedFile& file, int year) {
     if (!goes) continue;
     const Result deleted = delete_transaction(file, record.key);
     if (failed(deleted)) return deleted;
-    show_ticker(record.position.ticker);
+    show_progress(kTickerShown, kTickerCells, record.position.ticker);
   }
   return record.failure();
 }
@@ -44,7 +45,7 @@ Result remove_sales(KeyedFile& file, int year) {
 Result remove_year(KeyedFile& file, int year) {
   file.hold_flushes();
   const Result removed = remove_sales(file, year);
-  show_ticker("");
+  blank_cells(kTickerShown, kTickerCells);
   return first_failure(removed, file.flush());
 }
 
@@ -64,7 +65,7 @@ Result remove_closed_for_year(std::string_view code, OpenAccount& open, int year
 }
 
 Result remove_account_year(std::string_view code, OpenAccount& open, int year) {
-  write_text_at(kAccountShown, colours().data, fit_left(code, kAccountCells));
+  show_progress(kAccountShown, kAccountCells, code);
   if (code == open.account.code) return remove_year(open.file, year);
 
   if (std::optional<OpenAccount> other = open_account_position_file(kLookupSlot, code)) {

@@ -185,5 +185,19 @@ TEST_F(FailureOnScreen, ATransactionThatWasNotDeletedStaysListed) {
   EXPECT_EQ(read_ledger("MAIN"), ledger);
 }
 
+TEST_F(FailureOnScreen, WhatAFullDiskLeftBehindCanBeClearedAway) {
+  Ledger ledger = singles(14);
+  for (const int number : {1013, 1014, 1015}) add_strategy(ledger, number, 1);
+  ledger.erase("1014*");
+  ledger.erase("1015*");
+  write_ledger("MAIN", ledger);
+
+  in_account("1014", lists_only("LEGA UNDER LEGA UNDER"), Key::CtrlBackspace,  //
+             "1015", enters(3 + 6 + 4), "1013", enters(9), Key::Up,
+             lists_only("1012 1013 1015 LEGA UNDER"));
+  EXPECT_EQ(stored_keys().size(), 14 + 3);
+  EXPECT_EQ(stored("1015*").entry_price, 1000);
+}
+
 }  // namespace
 }  // namespace orv::test

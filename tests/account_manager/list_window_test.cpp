@@ -55,8 +55,8 @@ TEST_F(Listing, HasThreeColumnSets) {
       sees({23, 0}, "Press + key to switch screens, Ctrl-P"), "+",  //
       sees({3, 43}, "     entry    closing             "),
       sees({4, 43}, "     price      price      fees   "),
-      sees({6, 43}, "     10.00      12.00     20.00   "), "+", sees({0, 45}, "Returns ═"),
-      sees({3, 43}, std::string(36, ' ')),  //
+      lists(1, "1000 B S ACME       100 01/03/23 06/01/24     10.00      12.00     20.00   "), "+",
+      sees({0, 45}, "Returns ═"), sees({3, 43}, std::string(36, ' ')),  //
       sees({4, 43}, "   holding-period  roi     aroi"),
       sees({6, 43}, "      long           0        0"), "+", sees({0, 45}, "Totals ═══"));
 }
@@ -69,11 +69,16 @@ TEST(Columns, AWideNumberNeverPassesForAnother) {
   trade.gain = -1e10;
   trade.quantity = -32768;
   const PositionKey key{1000, Role::Single};
-  const auto on_paper = [&](ColumnSet set) { return row_columns(set, Medium::Paper, key, trade); };
+  const auto on_paper = [&](ColumnSet set, RowParts parts = RowParts::ColumnsOnly) {
+    std::string line;
+    paint_row(set, {key, trade, Medium::Paper, [&](int, std::string_view text) { line += text; }},
+              parts);
+    return line;
+  };
   EXPECT_EQ(on_paper(ColumnSet::Returns), "       short      -1234   -32768");
   EXPECT_EQ(on_paper(ColumnSet::Prices), "     10.00      12.00   12345.67");
   EXPECT_EQ(on_paper(ColumnSet::Totals), "-393216.00 -327680.00 **********");
-  EXPECT_THAT(row_left_part(key, trade), testing::HasSubstr("ACME     *****"));
+  EXPECT_THAT(on_paper(ColumnSet::Totals, RowParts::Whole), testing::HasSubstr("ACME     *****"));
 }
 
 }  // namespace

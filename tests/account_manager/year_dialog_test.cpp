@@ -65,10 +65,10 @@ TEST_F(YearDeletion, TakesTwoAnswersOfYes) {
   EXPECT_EQ(read_ledger("MAIN"), singles(2));
 }
 
-TEST_F(YearDeletion, TheYearHasFourDigitsAndLimits) {
+TEST_F(YearDeletion, TheYearHasLimits) {
   const auto year_is = [](std::string year) { return sees({9, 61}, std::move(year)); };
-  in_account(Key::CtrlEnter, "y24\r", sees("Enter year"), "1975", year_is("1980"), Key::Up, "2030",
-             year_is("2025"), Key::Escape);
+  in_account(Key::CtrlEnter, "y1975", year_is("1980"), Key::Up, "2030", year_is("2025"),
+             Key::Escape);
 
   parameters().last_market_date = date_to_day_number(3, 1, 2000);
   in_account(Key::CtrlEnter, "y", year_is("1999"), "2030", year_is("2020"), Key::Escape);
