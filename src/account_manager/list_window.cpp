@@ -74,7 +74,9 @@ void list_refill_page(ListWindow& list) {
   if (!list.keys.empty()) {
     const PositionKey top = list.keys.front();
     for (const auto& key : {top, top.with_role(Role::Single), top.with_role(Role::Strategy)}) {
-      if (list_fill_page(list, key)) return;
+      const FoundPosition record = position_get(list.file, key);
+      if (failed(record)) return;
+      if (record.found()) return fill_from(list, record, RowParts::Whole);
     }
   }
   list_fill_page(list);

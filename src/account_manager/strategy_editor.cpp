@@ -186,12 +186,12 @@ class StrategyEditor {
     if (leg_texts(leg())[field_].empty()) field_ = kLegKind;
   }
 
-  // Ends the editor, or goes back to the first leg that could not be stored.
+  // Ends the editor, or goes back to the first leg that could not be stored. There is a leg by now,
+  // as there is no way past an empty first one.
   void finish() {
     const auto unused = std::ranges::remove_if(legs_, std::not_fn(is_begun));
     std::ranges::fill(unused, PositionRecord{});
-    const auto faulty =
-        is_begun(legs_.front()) ? std::ranges::find_if(legs_, is_unfinished) : legs_.begin();
+    const auto faulty = std::ranges::find_if(legs_, is_unfinished);
     if (faulty == legs_.end()) {
       field_ = kEndOfEditor;
       return;
@@ -199,7 +199,7 @@ class StrategyEditor {
     beep();
     leg_index_ = static_cast<int>(faulty - legs_.begin());
     field_ = kLegKind;
-    if (is_begun(leg())) notice_ = kUnfinishedLeg;
+    notice_ = kUnfinishedLeg;
   }
 
   const EntryContext& context_;

@@ -185,6 +185,17 @@ TEST_F(FailureOnScreen, ATransactionThatWasNotDeletedStaysListed) {
   EXPECT_EQ(read_ledger("MAIN"), ledger);
 }
 
+TEST_F(FailureOnScreen, ARecordThatCannotBeReadIsNeverTakenForAbsent) {
+  write_ledger("MAIN", singles(2));
+  const Action lose_the_records = [this] { files.write("ACCOUNTS/CLSMAIN.DAT", ""); };
+  const Action shows_error = sees("A file read error");
+  in_account("1001", enters(8), lose_the_records, "\r", shows_error, " ", shows_error, " ",
+             sees("The transaction was not stored."), Key::Escape,   //
+             "1001", shows_error, " ", sees("Transaction number:"),  //
+             "\r", shows_error, " ", sees("Transaction number:"));
+  EXPECT_EQ(files.read("ACCOUNTS/CLSMAIN.DAT"), "");
+}
+
 TEST_F(FailureOnScreen, WhatAFullDiskLeftBehindCanBeClearedAway) {
   Ledger ledger = singles(14);
   for (const int number : {1013, 1014, 1015}) add_strategy(ledger, number, 1);

@@ -60,8 +60,8 @@ TEST_F(YearDeletion, TakesTwoAnswersOfYes) {
   write_ledger("MAIN", singles(2));
   in_account(Key::CtrlEnter, Key::Up, sees({7, 19}, "Delete Closed Transactions for one year?: No"),
              "\r", Key::CtrlEnter, "y\r\r\r", Key::CtrlEnter, "y\r\r", Key::Escape,  //
-             Key::CtrlEnter, "y\r\r", Key::Down, Key::Up, Key::Up, sees("Enter year"), Key::PageUp,
-             "n", lists_only("1000 1001"));
+             Key::CtrlEnter, "y\r\r", Key::Down, Key::Up, Key::Up, sees("Enter year"), Key::Up,
+             sees("(Y)es to transfer"), "y", Key::PageUp, "n", lists_only("1000 1001"));
   EXPECT_EQ(read_ledger("MAIN"), singles(2));
 }
 
