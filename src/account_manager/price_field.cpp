@@ -38,7 +38,8 @@ void limit_number(FieldEdit& edit, double largest) {
 }
 
 EditStep type_character(PriceEdit& edit, char typed) {
-  const Keystroke keystroke = judge_price_keystroke(edit.text, edit.position, typed);
+  const std::string text = edit.typing_replaces_text() ? "" : edit.text;
+  const Keystroke keystroke = judge_price_keystroke(text, edit.position, typed);
   if (keystroke == Keystroke::Refused) {
     beep();
     return EditStep::GoesOn;

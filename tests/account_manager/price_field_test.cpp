@@ -51,6 +51,14 @@ TEST_F(PriceField, RetypingOrDeletingCountsAsAnEntry) {
   EXPECT_EQ(edit('D', 'I').price, 0);
 }
 
+TEST_F(PriceField, APriceTypedOverAnotherMayBeginWithItsPoint) {
+  for (const std::string initial : {"12.50", "12 1/2"}) {
+    field.initial = initial;
+    script(".75", Key::Enter);
+    EXPECT_EQ(edit('D', 'D').price, 0.75) << initial;
+  }
+}
+
 TEST_F(PriceField, AMalformedPriceIsTypedAgain) {
   script(
       "12 1/", Key::Enter, sees("Fraction portion of transaction is an invalid entry."),

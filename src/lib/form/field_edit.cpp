@@ -60,7 +60,6 @@ bool insert_character(FieldEdit& edit, char character) {
 }
 
 void overwrite_character(FieldEdit& edit, char character) {
-  if (edit.position == 0 && rules_of(edit.type).first_key_replaces) edit.set_text({});
   edit.inserting = false;
   edit.text.replace(edit.position, 1, 1, character);
   edit.length = std::max(edit.length, edit.position + 1);
@@ -90,6 +89,10 @@ void FieldEdit::set_text(std::string_view new_text) {
 
 bool FieldEdit::is_fixed(int place) const {
   return follows_picture() && is_punctuation(char_at(picture, place));
+}
+
+bool FieldEdit::typing_replaces_text() const {
+  return position == 0 && rules_of(type).first_key_replaces && (!inserting || length >= cells);
 }
 
 void draw_field(Position at, ColourPair colours, int width, std::string_view picture,
@@ -137,6 +140,10 @@ bool is_typed_character(Key key) {
 
 EditStep field_put_char(FieldEdit& edit, char character) {
   if (edit.position >= edit.cells) return Ends;
+  if (edit.typing_replaces_text()) {
+    edit.set_text({});
+    edit.inserting = false;
+  }
   if (!edit.inserting || !insert_character(edit, character)) overwrite_character(edit, character);
   redraw_field(edit);
   return ++edit.position == edit.cells ? Ends : GoesOn;

@@ -36,6 +36,9 @@ struct FieldEdit {
   bool follows_picture() const { return type == FieldType::Picture || type == FieldType::Date; }
   // Whether the place belongs to the picture's punctuation.
   bool is_fixed(int place) const;
+  // Whether a character typed now takes the place of the whole text. It is then judged as the first
+  // of a new one: refusing the '-' or '.' of a number would let the rest pass for another number.
+  bool typing_replaces_text() const;
 };
 
 // Blanks `width` - 1 cells and writes the picture and then the value on them.

@@ -23,8 +23,10 @@ std::optional<Key> put_character(FieldEdit& edit, char character) {
 }
 
 std::optional<Key> type_character(const FormField& field, FieldEdit& edit, char typed) {
-  const auto [verdict, character] = validate_field_char(
-      typed, edit.position, type_at(field, edit.position), field.allowed, edit.text);
+  std::string new_text;
+  std::string& text = edit.typing_replaces_text() ? new_text : edit.text;
+  const auto [verdict, character] =
+      validate_field_char(typed, edit.position, type_at(field, edit.position), field.allowed, text);
   if (verdict != KeyVerdict::Refused) return put_character(edit, character);
   beep();
   return std::nullopt;

@@ -71,6 +71,24 @@ TEST_F(FormEditor, HighlightsTheFieldAndItsPromptWhileEditing) {
   EXPECT_TRUE(cursor().hidden);
 }
 
+TEST_F(FormEditor, ANumberTypedOverAnotherKeepsItsSignAndPoint) {
+  start(WholeNumber, 6, "-1000");
+  edit("-500", Key::Enter);
+  EXPECT_EQ(field.value, -500);
+  edit(Key::Insert, "-7", Key::Enter);  // A full field has no room to insert.
+  EXPECT_EQ(field.value, -7);
+
+  start(Amount, 8, "25.00");
+  edit(".50", Key::Enter);
+  EXPECT_EQ(field.value, 0.5);
+  EXPECT_EQ(terminal().bells, 0);
+
+  start(Amount, 8, "-2.5");
+  edit(Key::Insert, "-.", Key::Enter);
+  EXPECT_EQ(field.result, "-2.5");
+  EXPECT_EQ(terminal().bells, 2);
+}
+
 TEST_F(FormEditor, EveryExitKeyStoresTheTextAndComesBack) {
   using enum Key;
   for (const Key key : {Enter, CtrlEnter, CtrlP, Escape, Plus, CtrlBackspace, Up, Down, PageUp,
