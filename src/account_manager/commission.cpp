@@ -13,6 +13,12 @@ using namespace portfolio;
 
 constexpr std::size_t kMostRulesOfAKind = 30;
 
+// Null until the schedule that the rule names has been loaded.
+const CommissionSchedule* find_loaded_schedule(const Tariff& tariff, const CommissionRule& rule) {
+  const auto found = tariff.schedules.find(rule.schedule_name);
+  return found != tariff.schedules.end() ? &found->second : nullptr;
+}
+
 // Each of these is false when the tariff cannot be used.
 bool add_rule(Tariff& tariff, const CommissionRule& rule) {
   auto& rules = rule.kind == RuleKind::Equity ? tariff.equity_rules : tariff.option_rules;
@@ -38,7 +44,7 @@ bool load_commission_rules(Tariff& tariff) {
 bool load_commission_schedules(Tariff& tariff) {
   KeyedFile file = open_account_data(kLookupSlot, kSchedulesFile, kScheduleLayout);
   const auto load_schedule = [&](const CommissionRule& rule) {
-    if (tariff.schedules.contains(rule.schedule_name)) return true;
+    if (find_loaded_schedule(tariff, rule) != nullptr) return true;
     KeyedRecord record{kScheduleLayout};
     if (!file.get(rule.schedule_name, record).found()) return false;
     const auto schedule = build_commission_schedule(record.bytes(kOnlyField));
@@ -112,7 +118,7 @@ std::optional<float> apply_rule(const CommissionRule& rule, const Tariff& tariff
       passes(*tested, rule.first).value_or(false) && passes(*tested, rule.second).value_or(true);
   if (!applies) return figures.commission;
 
-  const auto value = schedule_value(tariff.schedules.at(rule.schedule_name), figures);
+  const auto value = schedule_value(*find_loaded_schedule(tariff, rule), figures);
   return value ? combine(figures.commission, rule.operation, *value) : std::nullopt;
 }
 
@@ -139,8 +145,11 @@ std::optional<float> apply_commission_rules(const Tariff& tariff, const Position
 const Tariff* CommissionCache::tariff_of(const std::string& code) {
   if (code.empty()) return nullptr;
   if (!loaded_ || loaded_->code != code) {
-    loaded_ = Tariff{code};
-    if (!load_commission_rules(*loaded_) || !load_commission_schedules(*loaded_)) loaded_.reset();
+    free_commission_cache();
+    Tariff tariff{code};
+    if (load_commission_rules(tariff) && load_commission_schedules(tariff)) {
+      loaded_ = std::move(tariff);
+    }
   }
   return loaded_ ? &*loaded_ : nullptr;
 }

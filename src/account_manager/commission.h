@@ -27,6 +27,8 @@ class CommissionCache {
   const Tariff* tariff_of(const std::string& code);
 
  private:
+  void free_commission_cache() { loaded_.reset(); }
+
   std::optional<Tariff> loaded_;
 };
 

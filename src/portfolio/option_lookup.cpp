@@ -24,7 +24,7 @@ void describe_underlying(OptionLookup& option) {
   option.underlying_display_type = underlying.display_type;
 }
 
-void take_series(OptionLookup& option, const KeyedRecord& series) {
+void take_series(OptionLookup& option, const OptionSeriesRecord& series) {
   using enum OptionSeriesField;
   option.found = true;
   option.first_text = series.text(FirstText);
@@ -74,7 +74,7 @@ OptionLookup lookup_option_series(int slot, std::string_view option_symbol) {
 
   KeyedFile list =
       KeyedFile::open(slot, parameters().paths.option + *list_name, kOptionSeriesLayout);
-  KeyedRecord series{kOptionSeriesLayout};
+  OptionSeriesRecord series;
   if (list.get(option_symbol, series, kOptionSymbolIndex).found()) take_series(option, series);
   return option;
 }

@@ -17,15 +17,24 @@ std::string file_name(std::string_view code, Positions which) {
   return (which == Positions::Open ? "PFT" : "CLS") + std::string{code};
 }
 
+// The position becomes the only field of the record that the keyed file is given.
+void set_position_record_buffer(KeyedRecord& record, const PositionRecord& position) {
+  record.unpack(pack_position(position));
+}
+
+PositionRecord position_in(const KeyedRecord& record) {
+  PositionBytes bytes;
+  record.pack(bytes);
+  return unpack_position(bytes);
+}
+
 template <typename Read>
 FoundPosition read_position(const KeyedFile& file, Read read) {
   KeyedRecord record{kLayout};
   const KeyedResult result = read(record);
   if (!result.found()) return {result};
 
-  PositionBytes bytes;
-  record.pack(bytes);
-  return {result, PositionKey{file.key()}, unpack_position(bytes)};
+  return {result, PositionKey{file.key()}, position_in(record)};
 }
 
 }  // namespace
@@ -79,7 +88,7 @@ FoundPosition position_previous(KeyedFile& file) {
 Result position_store(KeyedFile& file, const PositionKey& key, const PositionRecord& position) {
   if (!key.is_well_formed()) return Result::Failed;
   KeyedRecord record{kLayout};
-  record.unpack(pack_position(position));
+  set_position_record_buffer(record, position);
   return file.store(key.text(), record).status;
 }
 

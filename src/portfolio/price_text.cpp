@@ -83,6 +83,7 @@ std::string_view reason_for(PriceError error) {
   switch (error) {
     case PriceError::InvalidCharacter: return "Invalid character present.";
     case PriceError::WholePartTooLarge: return "Integer portion of transaction too large.";
+    case PriceError::IncompleteFraction: return "Fraction portion of transaction incomplete.";
     case PriceError::InvalidFraction: return "Fraction portion of transaction is an invalid entry.";
     case PriceError::None: break;
   }

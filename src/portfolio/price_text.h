@@ -11,8 +11,9 @@ inline constexpr int kFinestDenominator = 32;
 enum class PriceError {
   None = 0,
   InvalidCharacter = 1,
-  WholePartTooLarge = 2,  // Above 9999 before a fraction.
-  InvalidFraction = 4,    // Not a reduced fraction below 1, in halves to thirty-seconds.
+  WholePartTooLarge = 2,   // Above 9999 before a fraction.
+  IncompleteFraction = 3,  // Has its text, but the scanner is lenient and never gives it.
+  InvalidFraction = 4,     // Not a reduced fraction below 1, in halves to thirty-seconds.
 };
 
 struct ParsedPrice {

@@ -27,7 +27,7 @@ bool is_before(std::string_view date, DayNumber day) {
 SeriesList load_option_series_list(std::string_view underlying) {
   SeriesList series;
   const auto read_all = [&](KeyedFile& list) {
-    KeyedRecord record{kOptionSeriesLayout};
+    OptionSeriesRecord record;
     KeyedResult step = list.first(record, kSeriesKeyIndex);
     for (; step.found(); step = list.next(record)) {
       series.all.push_back({std::string{record.text(OptionSeriesField::Symbol)},
@@ -45,7 +45,7 @@ SeriesList load_option_series_list(std::string_view underlying) {
 
 Result update_series_dates(KeyedFile& list, std::string_view series_key, DayNumber day,
                            QuoteFileHeader header) {
-  KeyedRecord record{kOptionSeriesLayout};
+  OptionSeriesRecord record;
   const KeyedResult read = list.get(series_key, record, kSeriesKeyIndex);
   if (!read.found()) return read.failure();
 

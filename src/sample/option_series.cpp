@@ -36,7 +36,7 @@ KeyedRecord series_record(const OptionChain& chain, OptionSeries series, double 
   const int months_left = 1 + floor_mod(series.month - day_number_to_date(day).month - 1, kMonths);
   const double price = chain.premium(series, close, months_left * kDaysPerMonth);
 
-  KeyedRecord record{kOptionSeriesLayout};
+  OptionSeriesRecord record;
   record.set_text(Symbol, chain.symbol(series));
   record.set_text(FirstText,
                   kMonthNames.substr((series.month - 1) * kMonthNameLength, kMonthNameLength));

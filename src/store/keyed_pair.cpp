@@ -66,13 +66,13 @@ std::string todays_date() {
   return format_current_date(kSlashedDateCode).text;
 }
 
-void put_stamp(Block& block) {
+void put_stamp(IndexHeader& block) {
   put_text_at(block, header::kOpenDate, todays_date());
   put_text_at(block, header::kOpenTime, format_current_time(kClockTimeCode).text);
 }
 
-Block new_header() {
-  Block block{};
+IndexHeader new_header() {
+  IndexHeader block{};
   put_stamp(block);
   put_number(block, header::kNextNewBlock, index_format::node::kFirstBlock);
   put_number(block, header::kNextNewRecord, kFirstRecord);

@@ -21,6 +21,9 @@ enum class PairFault {
   WriteFailed,  // Or the commit did.
 };
 
+// The first block of the index file, laid out by index_format::header.
+using IndexHeader = Block;
+
 enum class FlushMode { Both = 0, Index = 1, Data = 2 };
 
 // The two files of a keyed record file: the header, numbered blocks and records, and their free
@@ -101,7 +104,7 @@ class KeyedPair {
   std::string name_;
   platform::File index_;
   platform::File data_;
-  Block header_{};
+  IndexHeader header_{};
   PairFault fault_ = PairFault::None;
   platform::Error write_error_ = platform::Error::None;
   std::vector<Overwritten> overwritten_;

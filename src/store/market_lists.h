@@ -69,6 +69,10 @@ inline constexpr auto kOptionSeriesOffsets =
     std::to_array<std::uint16_t>({0, 0, 5, 8, 12, 18, 22, 23, 30, 38, 46, 63});
 inline constexpr RecordLayout kOptionSeriesLayout{kOptionSeriesOffsets, 9, 64};
 
+struct OptionSeriesRecord : KeyedRecord {
+  constexpr OptionSeriesRecord() : KeyedRecord{kOptionSeriesLayout} {}
+};
+
 // Nothing for a symbol that must not become a file's name.
 std::optional<std::string> option_series_list_name(std::string_view underlying);
 

@@ -13,18 +13,37 @@ using namespace help_format;
 using platform::Error;
 using platform::File;
 
-std::string encode_records(std::span<const HelpPage> pages) {
-  std::string records;
+// A message's text in blocks that have no numbers or links yet.
+struct TextBlocks {
+  std::vector<Block> blocks;
+  std::size_t position = kBlockSize;  // In the last block.
+};
+
+void append_text_bytes(TextBlocks& text, std::string_view bytes) {
+  for (const char byte : bytes) {
+    if (text.position == kBlockSize) {
+      text.blocks.emplace_back();
+      text.position = kRecords.offset;
+    }
+    text.blocks.back()[text.position++] = static_cast<std::uint8_t>(byte);
+  }
+}
+
+std::string encode_record(Marker marker, std::string_view line) {
+  line = line.substr(0, kLongestLine);
+  return std::string{static_cast<char>(marker), static_cast<char>(line.size())}.append(line);
+}
+
+std::vector<Block> encode_pages(std::span<const HelpPage> pages) {
+  TextBlocks text;
   for (const HelpPage& page : pages) {
     const Marker page_end = page.size() == 1 ? Marker::OneLinePage : Marker::PageEnd;
     for (const std::string& line : page) {
-      const std::size_t length = std::min(line.size(), kLongestLine);
-      records += static_cast<char>(&line == &page.back() ? page_end : Marker::Line);
-      records += static_cast<char>(length);
-      records.append(line, 0, length);
+      append_text_bytes(text, encode_record(&line == &page.back() ? page_end : Marker::Line, line));
     }
   }
-  return records + static_cast<char>(Marker::End);
+  append_text_bytes(text, std::string{static_cast<char>(Marker::End)});
+  return text.blocks;
 }
 
 // For a block that the file's own links name, and that must therefore be there.
@@ -59,11 +78,10 @@ bool release_text_blocks(File& file, std::span<const BlockNumber> tail, Block& f
   return !failed(write_block(file, tail.back(), last));
 }
 
-bool write_chain(File& file, std::span<const BlockNumber> chain, std::string_view records) {
+bool write_chain(File& file, std::span<const BlockNumber> chain, std::span<const Block> text) {
   for (std::size_t i = 0; i < chain.size(); ++i) {
-    Block block{};
+    Block block = text[i];
     put_u16_le(block, kNextBlock, i + 1 < chain.size() ? chain[i + 1] : kNoBlock);
-    put_text_padded(block, kRecords, records.substr(i * kRecords.width));
     if (failed(write_block(file, chain[i], block))) return false;
   }
   return true;
@@ -118,20 +136,19 @@ Result add_message(File& file, const HelpMessage& message) {
 
 std::optional<BlockNumber> write_help_text(File& file, std::span<const BlockNumber> old_blocks,
                                            std::span<const HelpPage> pages) {
-  const std::string records = encode_records(pages);
-  const std::size_t needed = (records.size() + kRecords.width - 1) / kRecords.width;
-  const std::size_t reused = std::min(needed, old_blocks.size());
+  const std::vector<Block> text = encode_pages(pages);
+  const std::size_t reused = std::min(text.size(), old_blocks.size());
 
   Block first_directory;
   if (!read_linked_block(file, kFirstDirectory, first_directory)) return std::nullopt;
   std::vector<BlockNumber> chain(old_blocks.begin(), old_blocks.begin() + reused);
-  while (chain.size() < needed) {
+  while (chain.size() < text.size()) {
     const auto block = next_text_block(file, first_directory);
     if (!block) return std::nullopt;
     chain.push_back(*block);
   }
 
-  const bool stored = write_chain(file, chain, records) &&
+  const bool stored = write_chain(file, chain, text) &&
                       release_text_blocks(file, old_blocks.subspan(reused), first_directory) &&
                       !failed(write_block(file, kFirstDirectory, first_directory));
   return stored ? std::optional{chain.front()} : std::nullopt;

@@ -16,6 +16,9 @@ using Arguments = std::span<const std::string_view>;
 // entry's result.
 [[noreturn]] void run_program(int argc, char** argv, int (*entry)(Arguments));
 
+// The arguments for the program started next, with blanks between them.
+using CommandTail = std::string;
+
 struct CommandLine {
   std::string mode_word;  // Only its first letter counts.
   std::string code_text;
@@ -24,8 +27,8 @@ struct CommandLine {
   std::int16_t function_code() const;
   // True for the mode letter 'T', which asks for the menu at the end.
   bool wants_menu() const { return mode_word.starts_with('T'); }
-  // Both arguments as they were received, for the program started next.
-  std::string tail() const { return mode_word + ' ' + code_text; }
+  // Both arguments as they were received.
+  CommandTail tail() const { return mode_word + ' ' + code_text; }
 };
 
 // How one program's start differs from the others'.
