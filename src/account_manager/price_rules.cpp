@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 
-#include "portfolio/price_text.h"
+#include "lib/text/strings.h"
 
 namespace orv::account_manager {
 namespace {
-
-using portfolio::kFinestDenominator;
 
 // More than the error of a typed decimal in binary, and far less than its last digit.
 constexpr double kTolerance = 1e-9;
@@ -42,10 +39,8 @@ std::string text_with_fraction(double price) {
   std::string text = whole != 0 ? std::to_string(whole) : "";
   if (numerator == 0) return text;
 
-  const int common = std::gcd(numerator, kFinestDenominator);
   if (whole != 0) text += ' ';
-  return text + std::to_string(numerator / common) + '/' +
-         std::to_string(kFinestDenominator / common);
+  return text + reduced_fraction_text(numerator);
 }
 
 std::string unsigned_text(double price, PriceFormat type) {
@@ -58,10 +53,6 @@ std::string unsigned_text(double price, PriceFormat type) {
     case PriceFormat::SixDecimals: return text_with_decimals(price, 1'000'000);
   }
   return {};
-}
-
-bool is_one_of(char character, std::string_view choices) {
-  return choices.find(character) != std::string_view::npos;
 }
 
 // A text with the cursor in it.
@@ -98,9 +89,9 @@ std::optional<std::string_view> digits_allowed(Typing at) {
   if (last == '/') {
     if (before == '1') return "12348";
     if (before == '3') return "1348";
-    if (is_one_of(before, "57")) return "138";
+    if (holds("57", before)) return "138";
   } else if (before == ' ') {
-    if (is_one_of(last, "12")) return "13579";
+    if (holds("12", last)) return "13579";
     if (last == '3') return "1";
   } else if (before == '/') {
     if (last == '1') return "6";
@@ -119,9 +110,8 @@ Keystroke accepted_if(bool condition) {
 Keystroke judge_digit(Typing at, char digit) {
   const std::optional<std::string_view> allowed = digits_allowed(at);
   if (!allowed) return Keystroke::Accepted;
-  if (!is_one_of(digit, *allowed)) return Keystroke::Refused;
-  return at.back(1) == '/' && is_one_of(digit, "248") ? Keystroke::EndsFraction
-                                                      : Keystroke::Accepted;
+  if (!holds(*allowed, digit)) return Keystroke::Refused;
+  return at.back(1) == '/' && holds("248", digit) ? Keystroke::EndsFraction : Keystroke::Accepted;
 }
 
 StorablePrice rounded_to(double price, int denominator, StorageTypeError change) {

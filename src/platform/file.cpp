@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <tuple>
 #include <utility>
@@ -160,13 +159,6 @@ Error make_directory(std::string_view path) {
 Error remove_file(std::string_view path) {
   const auto host = host_path(path);
   return host ? outcome(::unlink(host->c_str())) : Error::NotFound;
-}
-
-Error rename_file(std::string_view from, std::string_view to) {
-  const auto host_from = host_path(from);
-  const auto host_to = host_path(to);
-  if (!host_from || !host_to) return Error::NotFound;
-  return outcome(std::rename(host_from->c_str(), host_to->c_str()));
 }
 
 bool same_place(std::string_view path, std::string_view other) {

@@ -75,8 +75,7 @@ bool can_update(std::string_view path);
 // Does nothing when the directory is there; its parent must be.
 Error make_directory(std::string_view path);
 Error remove_file(std::string_view path);
-// Replaces `to` in one step.
-Error rename_file(std::string_view from, std::string_view to);
+
 // True when both paths name one place, whether or not a file is there.
 bool same_place(std::string_view path, std::string_view other);
 // The number of files in a directory whose names end in `extension` (".DTA"), in any case.

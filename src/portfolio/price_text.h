@@ -5,9 +5,6 @@
 // Prices as people write them: "12", "12 3/8", "3/8" or "1,234.5".
 namespace orv::portfolio {
 
-// Stock fractions go down to thirty-seconds.
-inline constexpr int kFinestDenominator = 32;
-
 enum class PriceError {
   None = 0,
   InvalidCharacter = 1,

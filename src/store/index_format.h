@@ -18,6 +18,11 @@ inline constexpr int kNumberLimit = 32767;
 // In a free block or record, which is otherwise zero: the next one of its chain.
 inline constexpr std::size_t kFreeLink = 0;
 
+// A block or record number.
+inline void put_number(Bytes bytes, std::size_t offset, int number) {
+  put_signed_word(bytes, offset, static_cast<std::int16_t>(number));
+}
+
 namespace header {
 inline constexpr int kBlock = 1;
 inline constexpr std::size_t kOpenDate = 0;

@@ -2,18 +2,16 @@
 
 #include <utility>
 
+#include "lib/text/strings.h"
 #include "store/index_format.h"
 
 namespace orv {
 namespace {
 
 namespace format = index_format::node;
+using index_format::put_number;
 
 constexpr int kFirstStart = 1;
-
-int length_of(std::string_view key) {
-  return static_cast<int>(key.size());
-}
 
 // Empty when the key's starts are out of range.
 std::string_view stored_key(const Block& block, int position) {
@@ -54,22 +52,19 @@ std::optional<IndexNode> unpack_node(int block_number, const Block& block) {
 
 Block pack_node(const IndexNode& node) {
   Block block{};
-  const auto put_number = [&](std::size_t offset, int number) {
-    put_signed_word(block, offset, static_cast<std::int16_t>(number));
-  };
   block[format::kKind] = static_cast<std::uint8_t>(node.kind);
   block[format::kCount] = static_cast<std::uint8_t>(node.count());
-  put_number(format::kPrevious, node.previous);
-  put_number(format::kParent, node.parent);
-  put_number(format::kNext, node.next);
-  put_number(format::pointer(0), node.pointer(0));
+  put_number(block, format::kPrevious, node.previous);
+  put_number(block, format::kParent, node.parent);
+  put_number(block, format::kNext, node.next);
+  put_number(block, format::pointer(0), node.pointer(0));
 
   std::size_t start = kFirstStart;
   for (int position = 1; position <= node.count(); ++position) {
     const auto& [key, pointer] = node.entry(position);
     block[format::start(position)] = static_cast<std::uint8_t>(start);
     put_text_at(block, format::kText + start, key);
-    put_number(format::pointer(position), pointer);
+    put_number(block, format::pointer(position), pointer);
     start += key.size();
   }
   block[format::start(node.count() + 1)] = static_cast<std::uint8_t>(node_key_bytes(node));

@@ -21,6 +21,7 @@ struct KeyedPair::Pool {
 
 namespace {
 
+using index_format::put_number;
 using platform::Error;
 using platform::File;
 using platform::OpenMode;
@@ -29,17 +30,9 @@ namespace header = index_format::header;
 constexpr int kFirstRecord = 1;
 constexpr std::int64_t kSizeUnchanged = -1;
 
-std::int64_t offset_of(int number, std::size_t length) {
-  return std::int64_t{number - 1} * static_cast<std::int64_t>(length);
-}
-
 int whole_units(const File& file, std::size_t length) {
   const std::int64_t units = file.size() / static_cast<std::int64_t>(length);
   return static_cast<int>(std::min<std::int64_t>(units, index_format::kNumberLimit));
-}
-
-void put_number(Bytes bytes, std::size_t offset, int number) {
-  put_signed_word(bytes, offset, static_cast<std::int16_t>(number));
 }
 
 bool all_zero(ConstBytes bytes) {
@@ -48,7 +41,7 @@ bool all_zero(ConstBytes bytes) {
 
 bool read_whole(const File& file, int number, Bytes buffer) {
   return number >= 1 &&
-         file.read_at(offset_of(number, buffer.size()), buffer).bytes == buffer.size();
+         file.read_at(record_offset(number, buffer.size()), buffer).bytes == buffer.size();
 }
 
 // A file that cannot be read may hold anything.
@@ -56,7 +49,7 @@ bool may_hold_records(const File& data) {
   if (!data.is_open()) return false;
   for (int number = 1;; ++number) {
     Block block{};
-    const auto [count, error] = data.read_at(offset_of(number, block.size()), block);
+    const auto [count, error] = data.read_at(record_offset(number, block.size()), block);
     if (error != Error::None || !all_zero(block)) return true;
     if (count < block.size()) return false;
   }
@@ -200,7 +193,7 @@ bool KeyedPair::read(const File& file, int number, Bytes buffer) {
 
 void KeyedPair::write(File& file, int number, ConstBytes data) {
   if (!ok()) return;
-  Overwritten old{&file, offset_of(number, data.size()), {}, 0, kSizeUnchanged};
+  Overwritten old{&file, record_offset(number, data.size()), {}, 0, kSizeUnchanged};
   const auto [count, error] = file.read_at(old.offset, Bytes{old.bytes}.first(data.size()));
   if (error != Error::None) return fail(PairFault::Damaged);
   old.count = count;

@@ -1,9 +1,9 @@
 #include "store/market_hours.h"
 
+#include "lib/calendar/date_codes.h"
 #include "lib/calendar/trading_calendar.h"
 #include "lib/files/file_access.h"
 #include "lib/text/value_text.h"
-#include "platform/machine.h"
 
 namespace orv {
 namespace {
@@ -46,9 +46,8 @@ Result write_level(platform::File& file, Block& block, int& level) {
 }
 
 // Times are compared as texts, "HH:MM:SS".
-bool is_before(TimeOfDay time, const std::string& hours_and_minutes) {
-  return two_digits(time.hours) + ':' + two_digits(time.minutes) + ':' + two_digits(time.seconds) <
-         hours_and_minutes + ":00";
+bool is_before(const std::string& time, const std::string& hours_and_minutes) {
+  return time < hours_and_minutes + ":00";
 }
 
 DayNumber trading_day_before(DayNumber day) {
@@ -61,7 +60,7 @@ LatestTradingDays latest_trading_days(DayNumber requested) {
   const Block settings = settings_or_defaults();
   LatestTradingDays days{.latest = requested};
   if (requested == today()) {
-    const TimeOfDay now = platform::machine().clock->now().time;
+    const std::string now = format_current_time(kClockTimeCode).text;
     if (is_before(now, get_text_at(settings, kOpening)) || !is_trading_day(requested)) {
       days.latest = trading_day_before(requested);
     } else {

@@ -59,7 +59,7 @@ TEST_F(Files, AreReadAndWrittenAtAnyPlaceUntilClosed) {
   EXPECT_EQ(file.close(), Error::BadHandle);
 }
 
-TEST_F(Files, AreFoundCountedRenamedAndRemovedByDosName) {
+TEST_F(Files, AreFoundCountedAndRemovedByDosName) {
   files.write("data/a.dta", "a");
   files.write("data/B.DTA", "b");
   files.write("data/C.IDD", "c");
@@ -70,8 +70,6 @@ TEST_F(Files, AreFoundCountedRenamedAndRemovedByDosName) {
   EXPECT_TRUE(same_place("data\\new", "C:\\DATA\\..\\DATA\\NEW"));
   EXPECT_FALSE(same_place("DATA\\A.DTA", "DATA\\B.DTA"));
 
-  EXPECT_EQ(rename_file("DATA\\B.DTA", "DATA\\A.DTA"), Error::None);
-  EXPECT_EQ(files.read("data/a.dta"), "b");
   EXPECT_EQ(remove_file("DATA\\A.DTA"), Error::None);
   EXPECT_EQ(remove_file("DATA\\A.DTA"), Error::NotFound);
   EXPECT_GT(free_space('C'), 0U);

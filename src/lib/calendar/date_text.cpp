@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "lib/program/parameters.h"
+#include "lib/text/strings.h"
 #include "lib/text/value_text.h"
 
 namespace orv {
@@ -67,7 +68,7 @@ std::string_view after(std::string_view text, std::size_t count) {
 // Takes one or two characters and the separator after them off the front, and gives two.
 std::string take_free_form_part(std::string_view& text) {
   const auto separator_at = [&](std::size_t place) {
-    return place < text.size() && kFreeFormSeparators.find(text[place]) != std::string_view::npos;
+    return place < text.size() && holds(kFreeFormSeparators, text[place]);
   };
   const std::size_t length = separator_at(1) ? 1 : 2;
   std::string part{text.substr(0, length)};

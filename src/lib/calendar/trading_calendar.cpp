@@ -28,14 +28,14 @@ constexpr std::size_t day_offset(std::size_t slot) {
   return 202 + 2 * slot;
 }
 
-constexpr std::int64_t record_offset(int year) {
-  return std::int64_t{year - kFirstCachedYear} * std::int64_t{sizeof(HolidayRecord)};
+constexpr std::int64_t place_of_year(int year) {
+  return record_offset(year - kFirstCachedYear + 1, sizeof(HolidayRecord));
 }
 
 bool read_cached_year(int year) {
   HolidayRecord record{};
   const File cache = File::open(kCacheFile, OpenMode::Update);
-  if (cache.read_at(record_offset(year), record).bytes < record.size()) return false;
+  if (cache.read_at(place_of_year(year), record).bytes < record.size()) return false;
   if (get_word(record, kYearOffset) != year) return false;
 
   HolidayTable& table = holiday_table();
@@ -55,7 +55,7 @@ bool write_cached_year(int year) {
     put_u16_le(record, day_offset(slot), table.days[slot]);
   }
   File cache = File::open(kCacheFile, OpenMode::UpdateOrCreate);
-  return cache.write_at(record_offset(year), record) == Error::None && cache.close() == Error::None;
+  return cache.write_at(place_of_year(year), record) == Error::None && cache.close() == Error::None;
 }
 
 // 31 December counts with the following year, which is harmless: it is never a holiday.

@@ -30,10 +30,6 @@ Error check_seek(const File& file, int record) {
   return file.is_open() ? Error::InvalidArgument : Error::BadHandle;
 }
 
-std::int64_t record_offset(int record, std::size_t size) {
-  return std::int64_t{record - 1} * static_cast<std::int64_t>(size);
-}
-
 }  // namespace
 
 Result check_open_result(const File& file, std::string_view path, IfMissing if_missing) {

@@ -14,6 +14,11 @@ namespace orv {
 inline constexpr std::size_t kBlockSize = 512;
 using Block = std::array<std::uint8_t, kBlockSize>;
 
+// Where a record starts in a file of records of one size, counted from 1.
+constexpr std::int64_t record_offset(int number, std::size_t size) {
+  return std::int64_t{number - 1} * static_cast<std::int64_t>(size);
+}
+
 // A fixed-width area of a record.
 struct ByteField {
   std::size_t offset;

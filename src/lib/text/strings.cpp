@@ -9,10 +9,6 @@ namespace {
 
 constexpr int kLongestFill = 4999;
 
-int length_of(std::string_view text) {
-  return static_cast<int>(text.size());
-}
-
 // Both give 0 for sound arguments.
 int edit_refusal(int position, int count, std::string_view text) {
   if (position < 0) return kEditNegativePosition;

@@ -26,6 +26,10 @@ constexpr bool is_punctuation(char c) {
   return is_printable(c) && c != ' ' && !is_letter_or_digit(c);
 }
 
+constexpr int length_of(std::string_view text) {
+  return static_cast<int>(text.size());
+}
+
 constexpr bool holds(std::string_view text, char c) {
   return text.find(c) != std::string_view::npos;
 }

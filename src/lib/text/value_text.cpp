@@ -15,7 +15,6 @@ constexpr auto kNotFound = std::string_view::npos;
 
 // "12 3/8", "-1/4" or "3".
 std::string fraction_text(double value) {
-  constexpr int kDenominator = 32;
   const std::string text = decimal_text(value, 4);
   const std::size_t point = text.find('.');
   if (point == kNotFound) return text;
@@ -25,9 +24,7 @@ std::string fraction_text(double value) {
   const int numerator = static_cast<int>(ten_thousandths * 0.0032 + 0.5);
   if (numerator == 0) return whole;
 
-  const int common = std::gcd(numerator, kDenominator);
-  const std::string fraction =
-      std::to_string(numerator / common) + '/' + std::to_string(kDenominator / common);
+  const std::string fraction = reduced_fraction_text(numerator);
   if (std::abs(value) >= 1) return whole + ' ' + fraction;
   return value < 0 ? '-' + fraction : fraction;
 }
@@ -65,6 +62,12 @@ std::string format_price_text(double value, PriceFormat format, std::size_t widt
 std::string price_text_or_stars(double value, PriceFormat format, std::size_t width) {
   const std::string text = shortened(full_price_text(value, format), width);
   return text.size() <= width ? text : std::string(width, '*');
+}
+
+std::string reduced_fraction_text(int thirty_seconds) {
+  const int common = std::gcd(thirty_seconds, kFinestDenominator);
+  return std::to_string(thirty_seconds / common) + '/' +
+         std::to_string(kFinestDenominator / common);
 }
 
 std::string decimal_text(double value, int decimals) {

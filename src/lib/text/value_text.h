@@ -24,6 +24,11 @@ std::string format_price_text(double value, PriceFormat format, std::size_t widt
 // whole part doesn't fit gives `width` asterisks.
 std::string price_text_or_stars(double value, PriceFormat format, std::size_t width);
 
+// Stock fractions go down to thirty-seconds.
+inline constexpr int kFinestDenominator = 32;
+// So many thirty-seconds in lowest terms: "3/8" for 12.
+std::string reduced_fraction_text(int thirty_seconds);
+
 // The value rounded to `decimals` places, as by "%.*f".
 std::string decimal_text(double value, int decimals);
 
