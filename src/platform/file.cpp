@@ -84,12 +84,12 @@ File::File(File&& other) noexcept
 File& File::operator=(File&& other) noexcept {
   std::swap(descriptor_, other.descriptor_);
   open_error_ = other.open_error_;
-  std::ignore = other.close();
+  std::ignore = other.release();
   return *this;
 }
 
 File::~File() {
-  std::ignore = close();
+  std::ignore = release();
 }
 
 ReadCount File::read_at(std::int64_t offset, Bytes buffer) const {
@@ -133,8 +133,14 @@ Error File::commit() {
   return disk.waits_for_commits ? outcome(::fdatasync(descriptor_)) : Error::None;
 }
 
-Error File::close() {
+Error File::release() {
   return is_open() ? outcome(::close(std::exchange(descriptor_, -1))) : Error::BadHandle;
+}
+
+Error File::close() {
+  const Error error = release();
+  Disk& disk = machine().disk;
+  return ++disk.closes == disk.failing_close ? disk.failure : error;
 }
 
 bool is_file(std::string_view path) {

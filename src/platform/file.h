@@ -64,6 +64,8 @@ class File {
  private:
   File(int descriptor, Error open_error) : descriptor_{descriptor}, open_error_{open_error} {}
 
+  Error release();
+
   int descriptor_ = -1;
   Error open_error_ = Error::None;
 };
@@ -89,10 +91,13 @@ struct Disk {
 
   std::int64_t writes = 0;
   std::int64_t commits = 0;
+  std::int64_t closes = 0;  // Calls of close(); what a destructor closes is not counted.
 
   // The writes in this range, counted from 1 like `writes`, change nothing and give `failure`.
   std::int64_t first_failing_write = kNever;
   std::int64_t last_failing_write = kNever;
+  // This close, counted like `closes`, gives `failure` too. The file is closed all the same.
+  std::int64_t failing_close = kNever;
   Error failure = Error::DiskFull;
 
   bool waits_for_commits = true;

@@ -171,6 +171,7 @@ Crossings count_trendline_crossings(const PositionRecord& position) {
     }
     previous_values = values;
   }
+  std::ignore = close_price_file(history);  // Reading may have made the file longer.
   return crossings % 2 == 0 ? Crossings::Even : Crossings::Odd;
 }
 

@@ -224,5 +224,19 @@ TEST_F(DamagedKeyedFiles, RandomDamageEndsEveryOperation) {
   }
 }
 
+using FailingClose = KeyedTest;
+
+TEST_F(FailingClose, OfEitherFileIsShownOnceAndFreesTheSlot) {
+  ASSERT_TRUE(store("KEY", "kept").found());
+  for (const int close : {1, 2}) {
+    fail_one_close(close);
+    EXPECT_EQ(file.close(), Result::Failed);
+    EXPECT_EQ(boxes, close);
+    EXPECT_THAT(last_box, HasSubstr("A file close error"));
+    reopen();
+    EXPECT_EQ(contents(), (Contents{{"KEY", "kept"}}));
+  }
+}
+
 }  // namespace
 }  // namespace orv::test

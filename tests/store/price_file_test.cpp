@@ -198,6 +198,14 @@ TEST_F(PriceFiles, TheHeaderIsRewrittenOnlyWhenAskedAndWhole) {
   EXPECT_EQ(files.read("G/METALS.IDD"), "cut");
 }
 
+TEST_F(PriceFiles, AFailedCloseFailsTheRewrite) {
+  PriceFile history = open();
+  fail_one_close(1);
+  script(sees("A file close error"), Key::Enter);
+  EXPECT_EQ(close_stock_price_file(history, kMonday, EndOfDay::Yes), Result::Failed);
+  EXPECT_FALSE(history.is_open());
+}
+
 TEST_F(PriceFiles, TheWidestSpanOfDatesIsSafe) {
   files.patch("S/ACME.DTA", 72, "\x00\x81"s);
   PriceFile history = open();

@@ -80,8 +80,13 @@ void MachineTest::fail_one_write(int n, platform::Error error) {
   disk().failure = error;
 }
 
+void MachineTest::fail_one_close(int n, platform::Error error) {
+  disk().failing_close = disk().closes + n;
+  disk().failure = error;
+}
+
 void MachineTest::mend_disk() {
-  disk().first_failing_write = platform::Disk::kNever;
+  disk().first_failing_write = disk().failing_close = platform::Disk::kNever;
 }
 
 Ending MachineTest::run_to_end(const std::function<void()>& program) {

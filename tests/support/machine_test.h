@@ -53,6 +53,8 @@ class MachineTest : public testing::Test {
   // The disk is full from the n-th write on, counted from now; or for that one write only.
   void fill_disk_at_write(int n);
   void fail_one_write(int n, platform::Error error = platform::Error::DiskFull);
+  // The n-th call of File::close from now fails.
+  void fail_one_close(int n, platform::Error error = platform::Error::Io);
   void mend_disk();
 
   // What has been printed, line by line.

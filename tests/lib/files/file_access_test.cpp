@@ -113,6 +113,18 @@ TEST_F(FileAccess, LinesAreWrittenOrTheirFailureIsShown) {
   }
 }
 
+TEST_F(FileAccess, AFileThatDoesNotCloseHasNotBeenWritten) {
+  fail_one_close(1);
+  script(sees({10, 6}, "A file close error"), Key::Enter);
+  EXPECT_EQ(create_file("NEW", bytes_of("text")), Result::Failed);
+
+  platform::TextWriter stream{"NEW", platform::OpenMode::Create};
+  fail_one_close(1);
+  script(sees("FILE WRITE ERROR = 5"), Key::Enter);
+  EXPECT_EQ(close_stream_checked(stream), Result::IoError);
+  EXPECT_FALSE(stream.file().is_open());
+}
+
 TEST_F(FileAccess, ADirectoryIsNoFileAndAPathNoName) {
   files.write("DIR/a.txt", "");
   EXPECT_TRUE(file_exists("dir\\A.TXT"));

@@ -25,6 +25,16 @@ TEST_F(MessageLog, EntriesAreAppendedAndWrappedUnderTheirLabel) {
                                    indent + word + ' ' + word, indent + word));
 }
 
+TEST_F(MessageLog, AFailedCloseIsQuietButAFailedOpenIsShown) {
+  fail_one_close(1);
+  EXPECT_EQ(log_system_message(LogModule::Parvello, "IRA", kNewYear1995, "Lost"), Result::Missing);
+
+  files.remove("COMM.ER");
+  files.make_directory("COMM.ER");
+  script(sees("FILE OPEN ERROR - COMM.ER"), Key::Enter);
+  EXPECT_EQ(log_system_message(LogModule::Parvello, "IRA", kNewYear1995, "Lost"), Result::Failed);
+}
+
 TEST_F(MessageLog, AFullDiskIsShown) {
   fill_disk_at_write(1);
   script(sees("OUT OF DISK SPACE"), sees({10, 6}, "You have run out of disk space"), Key::Enter);

@@ -75,6 +75,10 @@ TEST_F(Printing, AJobThatLostBytesShowsTheBoxOnce) {
   EXPECT_EQ(run_print_job(print_many_lines), Result::DiskFull);
   EXPECT_EQ(run_print_job(print_many_lines), Result::Ok);
 
+  fail_one_close(1);
+  script(sees("FILE WRITE ERROR"), Key::Enter);
+  EXPECT_EQ(run_print_job(print_many_lines), Result::IoError);
+
   files.remove(kPrinter);
   files.make_directory(kPrinter);
   script(sees("FILE WRITE ERROR"), Key::Enter);
