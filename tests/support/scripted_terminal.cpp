@@ -9,6 +9,7 @@ void ScriptedTerminal::add(std::string_view text) {
 }
 
 std::optional<Key> ScriptedTerminal::poll_key() {
+  if (script_.empty() && unscripted_poll) return unscripted_poll();
   WhileBusy* pressed = script_.empty() ? nullptr : std::get_if<WhileBusy>(&script_.front());
   if (pressed == nullptr || pressed->after_polls-- > 0) return std::nullopt;
   return wait_for_key();

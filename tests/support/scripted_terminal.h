@@ -52,6 +52,8 @@ class ScriptedTerminal final : public platform::Terminal {
   std::string output;
   // Stands in for the user when the script is done; by default it throws OutOfKeys.
   std::function<Key()> unscripted_key;
+  // The same during long work; by default no key is pressed.
+  std::function<std::optional<Key>()> unscripted_poll;
 
  private:
   std::deque<std::variant<Key, Action, WhileBusy>> script_;

@@ -1,0 +1,277 @@
+#include "robustness/trial.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <ranges>
+
+#include "account_manager/program.h"
+#include "closed_index/index_builder.h"
+#include "closed_report/prerequisites.h"
+#include "closed_report/report_main.h"
+#include "closed_report/settings.h"
+#include "correlation/correlation_main.h"
+#include "lib/files/file_access.h"
+#include "lib/help/help.h"
+#include "lib/program/chain.h"
+#include "menu/menu.h"
+#include "portfolio/position_file.h"
+#include "quote_import/quote_import.h"
+#include "sample/data_directory.h"
+#include "sample/sample.h"
+#include "store/keyed_fixture.h"
+#include "store/market_hours.h"
+
+namespace orv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Deep enough for a path that climbs twice to stay in sight.
+constexpr std::string_view kDataDirectory = "HOME/USER/DATA";
+constexpr const char* kWatchedDirectories[] = {".", "HOME", "HOME/USER"};
+const auto kLongAgo = std::chrono::file_clock::from_sys(
+    std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{2000} / 1 / 1}});
+constexpr DayNumber kLastMarketDate = date_to_day_number(17, 12, 2025);
+
+// The boxes to be closed and the ESCs that one run may need beyond its own keys.
+constexpr int kSpareKeys = 300;
+// A program that neither ends nor asks for a key is ended by the alarm signal.
+constexpr unsigned kSecondsForATrial = 120;
+
+void start_operation(std::string_view help_file) {
+  start_up(std::array<std::string_view, 2>{"T", "0"}, {.help_file = help_file});
+}
+
+int import_main(Arguments) {
+  using namespace quote_import;
+  start_operation("VEKMOD7.MSG");
+  const Result result = run_quote_import(RunOptions::from_letters("YYY"), {10, 5, 20, 40}, "");
+  return failed(result) ? 1 : 0;
+}
+
+// Prints what it finds.
+int settings_main(Arguments) {
+  using namespace closed_report;
+  start_operation("VEKMOD3.MSG");
+  std::array<std::string, 3> texts;
+  std::ignore = read_write_setting_file(Setting::MarketSector, Access::Read, texts[0]);
+  std::ignore = read_write_bundle_flags(Access::Read, texts[1]);
+  std::ignore = read_report_selection(texts[2]);
+  for (const std::string& text : texts) platform::machine().console.terminal().print_line(text);
+  return any_report_selected(ReportGroup::GroupsAndSectors, texts[2]) &&
+                 check_report_prerequisites(ReportSubject::Groups)
+             ? 0
+             : 1;
+}
+
+int messages_main(Arguments) {
+  constexpr int kMostMessages = 60;
+  for (const char* help_file : {"VEKMOD3.MSG", "VEKMOD6.MSG", "VEKMOD7.MSG", "VEKLIB.MSG"}) {
+    start_operation(help_file);
+    for (int number = 1; number <= kMostMessages; ++number) show_help_message(number);
+  }
+  return 0;
+}
+
+const std::map<std::string_view, int (*)(Arguments)> kPrograms{
+    {kMenuProgram, menu::menu_main},
+    {"ORVCORR.EXE", correlation::correlation_main},
+    {"ORVCLSMG.EXE", account_manager::account_manager_main},
+    {"ORVMOD6D.EXE", closed_report::report_main},
+    {"ORVMOD6E.EXE", closed_index::index_builder_main},
+    {kQuoteImport, import_main},
+    {kReadSettings, settings_main},
+    {kEveryMessage, messages_main}};
+
+// For stocks, breadth and so many options that a day takes more than one block.
+std::string quotes_of(std::initializer_list<std::string_view> dates) {
+  std::string quotes = "INTER\r\n";
+  for (const std::string_view date : dates) {
+    const auto add = [&](std::string_view ticker, std::string_view figures) {
+      quotes.append(ticker).append(" ").append(date).append(" ").append(figures).append("\r\n");
+    };
+    for (const char* ticker : {"ALWI", "BRME", "ELCO", "$SPX"}) add(ticker, "51 53.5 50 52 900 7");
+    for (const char* ticker : {"$ADV", "$DECL", "$NUHI", "$UVOL"}) add(ticker, "900 800 850 7000");
+    for (char month = 'A'; month <= 'X'; ++month)
+      add(std::string{"#ALW"} + month + 'B', "2 3 0 40");
+    add("BRMAC", "4.5 4.25 0 10 20");
+  }
+  return quotes;
+}
+
+int number_in_environment(const char* name, int usual) {
+  const char* text = std::getenv(name);
+  return text != nullptr ? leading_integer(text) : usual;
+}
+
+void expect_whole_transactions(KeyedFile& file, std::span<const std::string> indexed_keys) {
+  using namespace portfolio;
+  std::vector<std::string> keys;
+  PositionKey transaction;
+  FoundPosition record = position_first(file);
+  for (; record.found(); record = position_next(file)) {
+    const auto& [key, position] = std::tie(record.key, record.position);
+    SCOPED_TRACE(keys.emplace_back(key.text()));
+    EXPECT_TRUE(key.is_well_formed());
+    EXPECT_EQ(position.number, key.number());
+    if (key.is_transaction()) {
+      EXPECT_NE(std::exchange(transaction, key).number(), key.number()) << "Filed twice";
+    } else {
+      EXPECT_EQ(transaction.text(), key.with_role(Role::Strategy).text()) << "A stray leg";
+    }
+  }
+  EXPECT_FALSE(failed(record));
+  EXPECT_THAT(keys, testing::ElementsAreArray(indexed_keys));
+}
+
+}  // namespace
+
+TrialTest::TrialTest() {
+  set_clock(day_number_to_date(kLastMarketDate));
+  terminal().unscripted_key = [this] { return next_key(); };
+  terminal().unscripted_poll = [this] { return key_during_work(); };
+  files.make_directory(kDataDirectory);
+  start_machine();
+  EXPECT_EQ(sample::write_sample({.tickers = 8,
+                                  .first_date = date_to_day_number(1, 11, 2024),
+                                  .last_date = kLastMarketDate}),
+            Result::Ok);
+  use_every_program();
+
+  for (const auto& entry : fs::recursive_directory_iterator{files.path() / kDataDirectory}) {
+    if (entry.is_regular_file()) data_[entry.path()] = files.read(entry.path().native());
+  }
+  restore_data();
+}
+
+void TrialTest::use_every_program() {
+  for (const std::string_view name : kPrograms | std::views::keys) files.write(in_data(name), "");
+  files.write(in_data("VEKDATA.DAT"), quotes_of({"12/17/25", "12/18/25", "12/19/25"}));
+  constexpr Visit kVisits[] = {{"ORVCORR.EXE T 1652", "PAIRS\r\r\r\r"},
+                               {"ORVCORR.EXE T 1667", "OIL\r\r\r\rN"},
+                               {"ORVCLSMG.EXE T 1104", "TRADE"},
+                               {"ORVMOD6D.EXE T 868"},
+                               {kQuoteImport}};
+  Chance unused{"", 0};
+  for (const auto& [command, keys] : kVisits) run(command, type_carefully(keys, unused));
+
+  files.write(in_data("VEKDATA.DAT"), quotes_of({"12/18/25", "12/22/2025", "251223"}));
+  // Unlike the hours that stand in for unusable ones, these are over by the clock's noon.
+  EXPECT_EQ(create_file(kCommSettingsFile, pack_comm_settings({"08:00", "11:00"})), Result::Ok);
+  files.write(in_data("REPORTS/KDPAGEBK.IDX"), "N\r\n");
+  files.write(in_data("REPORTS/MKTSEC.IDX"), "TECH\r\n");
+  files.write(in_data("REPORTS/MARKET.IDX"), "SPX\r\n");
+  files.write(in_data("REPORTS/GENRPTS.IDX"), "YNYN\r\n");
+  files.write(in_data("REPORTS/REPORT.CTR"), "YNYNYNYNYNYNYNYNYNYN\r\n");
+  files.remove(in_data("COMM.ER"));
+}
+
+bool TrialTest::for_each_seed(std::string_view purpose, int usual_count,
+                              const std::function<void(Chance&)>& trial) {
+  const int first = number_in_environment("ORV_FIRST_SEED", 0);
+  const int count = number_in_environment("ORV_SEEDS", usual_count);
+  for (int seed = first; seed < first + count && !HasFailure(); ++seed) {
+    std::cout << purpose << ", seed " << seed << std::endl;
+    ::alarm(kSecondsForATrial);
+    restore_data();
+    Chance chance{purpose, static_cast<std::uint64_t>(seed)};
+    trial(chance);
+    EXPECT_TRUE(outside_is_untouched());
+  }
+  ::alarm(0);
+  return first == 0 && count >= usual_count && !HasFailure();
+}
+
+void TrialTest::restore_data() {
+  files.remove(kDataDirectory);
+  for (const auto& [name, bytes] : data_) files.write(name, bytes);
+  for (const char* name : kWatchedDirectories) fs::last_write_time(files.path() / name, kLongAgo);
+}
+
+std::string TrialTest::run(std::string_view command, Keystrokes keys) {
+  keys_ = std::move(keys);
+  spare_keys_ = kSpareKeys;
+  screens_.clear();
+  const bool from_menu = command == kMenuProgram;
+  std::string next{command};
+  try {
+    do {
+      if (--spare_keys_ < 0) throw OutOfKeys{"the start of " + next};
+      next = start(next);
+    } while (!next.empty() && (from_menu || !next.starts_with(kMenuProgram)));
+  } catch (const OutOfKeys& hang) {
+    ADD_FAILURE() << command << " doesn't end. " << hang.what();
+  }
+  return screens_ + std::exchange(terminal().output, {});
+}
+
+// Gives the command that it starts in turn, if any.
+std::string TrialTest::start(std::string_view command) {
+  std::vector<std::string_view> words;
+  for (const auto word : command | std::views::split(' '))
+    words.emplace_back(word.begin(), word.end());
+  start_machine();
+  const Ending ending = run_to_end(
+      [&] { platform::exit_program(kPrograms.at(words.front())(std::span{words}.subspan(1))); });
+  screens_ += "Exit code " + std::to_string(ending.exit_code) + '\n';
+  return ending.started;
+}
+
+void TrialTest::start_machine() {
+  restart();
+  platform::machine().drives = platform::Drives{files.path() / kDataDirectory};
+}
+
+Key TrialTest::next_key() {
+  const std::string screen = screen_text();
+  screens_ += screen;
+  // The work was over before these were pressed.
+  while (!keys_.empty() && keys_.front().after_polls) keys_.pop_front();
+  if (keys_.empty() || screen.find("ress any key") != screen.npos) {
+    if (--spare_keys_ < 0) throw OutOfKeys{screen};
+    return Key::Escape;
+  }
+  return take_key();
+}
+
+std::optional<Key> TrialTest::key_during_work() {
+  if (keys_.empty() || !keys_.front().after_polls || (*keys_.front().after_polls)-- > 0) return {};
+  return take_key();
+}
+
+Key TrialTest::take_key() {
+  const Key key = keys_.front().key;
+  keys_.pop_front();
+  return key;
+}
+
+std::string TrialTest::in_data(std::string_view name) {
+  return fs::path{kDataDirectory} / name;
+}
+
+// Nothing is there but the directories on the way, so any write changes the date of one of them.
+bool TrialTest::outside_is_untouched() const {
+  return std::ranges::all_of(kWatchedDirectories, [&](const char* name) {
+    return fs::last_write_time(files.path() / name) == kLongAgo;
+  });
+}
+
+void TrialTest::expect_sound_accounts() {
+  start_machine();
+  parameters() = sample::standard_parameters(kLastMarketDate);
+  for (const std::string code : {"IRA", "JOINT", "TRADE"}) {
+    SCOPED_TRACE(code);
+    TreeShape tree;
+    check_tree({files.read(in_data("ACCOUNTS/CLS" + code + ".IDX"))}, tree);
+    EXPECT_EQ(tree.lost_blocks, 0);
+    auto open = portfolio::open_account_position_file(0, code);
+    ASSERT_TRUE(open);
+    expect_whole_transactions(open->file, tree.keys);
+  }
+}
+
+}  // namespace orv::test
