@@ -104,49 +104,47 @@ void PrintTo(const Exposure& exposure, std::ostream* out) {
 
 class DamagedFile : public TrialTest, public testing::WithParamInterface<Exposure> {
  protected:
-  std::string run(const Use& use) {
-    Chance unused{"", 0};
-    return TrialTest::run(use.visit.command, type_carefully(use.visit.keys, unused));
-  }
-
   // All that the user gets to see.
   std::string use_the_files() {
     std::string seen;
-    for (const Use& use : GetParam().uses) seen += run(use);
+    Chance unused{"", 0};
+    for (const Use& use : GetParam().uses) {
+      seen += run(use.visit.command, type_carefully(use.visit.keys, unused));
+    }
     return seen + files.read(in_data("LPT1.PRN")) + files.read(in_data("COMM.ER"));
   }
 
-  std::string use_after_damage(std::string_view name, Chance& chance) {
-    const std::string sound = files.read(in_data(name));
-    std::string bytes = sound;
-    std::cout << "  " << name << ": " << damage(bytes, chance) << std::endl;
-    files.write(in_data(name), bytes);
-    const std::string seen = use_the_files();
-
-    // No other file's damage may spread to the trading records.
-    if (!name.starts_with("ACCOUNTS/CLS")) {
-      files.write(in_data(name), sound);
-      expect_sound_accounts();
+  // Or else the trials would prove nothing.
+  void expect_that_every_file_is_used() {
+    const std::string undamaged = use_the_files();
+    for (const Use& use : GetParam().uses) EXPECT_THAT(undamaged, HasSubstr(use.landmark));
+    restore_data();
+    EXPECT_TRUE(use_the_files() == undamaged) << "A trial cannot be repeated";
+    for (const std::string_view name : GetParam().files) {
+      restore_data();
+      ASSERT_TRUE(files.has(in_data(name))) << name;
+      files.write(in_data(name), "?");
+      EXPECT_FALSE(use_the_files() == undamaged) << "Nothing reads " << name;
     }
-    return seen;
   }
 };
 
 TEST_P(DamagedFile, DoesNoHarm) {
   constexpr int kSeeds = 20;
-  const Exposure& exposure = GetParam();
-  for (const std::string_view name : exposure.files) ASSERT_TRUE(files.has(in_data(name))) << name;
-  for (const Use& use : exposure.uses) ASSERT_THAT(run(use), HasSubstr(use.landmark));
-  restore_data();
-  const std::string undamaged = use_the_files();
-  restore_data();
-  ASSERT_TRUE(use_the_files() == undamaged) << "A trial cannot be repeated";
+  expect_that_every_file_is_used();
+  for_each_seed(GetParam().name, kSeeds, [&](Chance& chance) {
+    const std::string name = in_data(chance.pick(GetParam().files));
+    const std::string sound = files.read(name);
+    std::string bytes = sound;
+    std::cout << "  " << name << ": " << damage(bytes, chance) << std::endl;
+    files.write(name, bytes);
+    use_the_files();
 
-  bool damage_showed = false;
-  const bool tried_enough = for_each_seed(exposure.name, kSeeds, [&](Chance& chance) {
-    damage_showed |= use_after_damage(chance.pick(exposure.files), chance) != undamaged;
+    // No other file's damage may spread to the trading records.
+    if (name.starts_with(in_data("ACCOUNTS/CLS"))) return;
+    files.write(name, sound);
+    expect_sound_accounts();
   });
-  EXPECT_TRUE(damage_showed || !tried_enough) << "Nothing reads these files";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedFile, testing::ValuesIn(kExposures));
