@@ -1,32 +1,30 @@
 #include <algorithm>
 
+#include "end_to_end/menu_session.h"
 #include "sample/sample.h"
 #include "support/machine_test.h"
 #include "support/stored_positions.h"
-#include "support/tmux_session.h"
 
 namespace orv::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
 
 class AccountManagerInATerminal : public MachineTest {
  protected:
-  AccountManagerInATerminal() {
-    EXPECT_EQ(sample::write_sample({.tickers = 10}), Result::Ok);
-    files.write("ORV.EXE", "#!/bin/sh\necho \"menu $*\"\n");
-    std::filesystem::permissions(files.path() / "ORV.EXE", std::filesystem::perms::owner_all);
-  }
+  AccountManagerInATerminal() { EXPECT_EQ(sample::write_sample({.tickers = 10}), Result::Ok); }
 
-  TmuxSession start() {
-    return {files.path(), shell_quoted(PROGRAM_DIRECTORY "/ORVCLSMG.EXE") + " T 1104"};
-  }
+  TmuxSession start() { return {with_programs(files), "./ORVCLSMG.EXE T 1104"}; }
 };
 
 TEST_F(AccountManagerInATerminal, ATradeIsEnteredAndPrintedAndBackspaceOnlyErases) {
   const Ledger before = read_ledger("IRA");
-  TmuxSession session = start();
+  MenuSession session{files};
+  session.choose("Account Manager");
   session.type("ira\r1000");
   session.press({"BSpace", "BSpace", "Escape"});
   session.type("\r010225063025bsnewx");
@@ -39,15 +37,35 @@ TEST_F(AccountManagerInATerminal, ATradeIsEnteredAndPrintedAndBackspaceOnlyErase
       HasSubstr("1010 B S NEW        100 01/02/25 06/30/25   1200.00    1000.00       180.00"));
 
   session.press({"C-p", "Escape", "Escape"});
-  EXPECT_EQ(session.wait_for_exit(), 0);
-  EXPECT_THAT(session.screen(), HasSubstr("menu T 1104 0"));
-  EXPECT_TRUE(session.terminal_is_restored());
+  EXPECT_EQ(session.highlighted_entry(), "Account Manager");
+  session.leave();
   EXPECT_THAT(
       printed_lines(),
       Contains("    1010 B S NEW        100 01/02/25 06/30/25   1200.00    1000.00     180.00"));
   Ledger after = read_ledger("IRA");
   EXPECT_EQ(after.erase("1010 "), 1);
   EXPECT_EQ(after, before);
+}
+
+TEST_F(AccountManagerInATerminal, ANewTradeIsInTheReportOnceThatIsRegenerated) {
+  MenuSession session{files};
+  session.choose("Closed Positions Report");
+  EXPECT_THAT(session.row(3), HasSubstr("Retirement Savings"));
+  session.press("Escape");
+
+  session.choose("Account Manager");
+  session.type("ira\r\r010225010325bsnew\r10\r12\r100\r20\r");
+  session.press({"Escape", "Escape"});
+
+  // 100 shares sold at 12 and bought at 10, with 20 in fees.
+  const auto has_trade = ContainsRegex("NEW .*01/02/25 01/03/25 +1200.00 +1000.00 +20.00 +180.00");
+  session.choose("Closed Positions Report");
+  EXPECT_THAT(session.screen(), AllOf(HasSubstr("Retirement Savings"), Not(HasSubstr("NEW "))));
+  session.press("g");
+  EXPECT_THAT(session.screen(), has_trade);
+  session.press("p");
+  session.leave();
+  EXPECT_THAT(printed_lines(), Contains(has_trade));
 }
 
 TEST_F(AccountManagerInATerminal, ClosingItDuringAYearsDeletionLeavesASoundFile) {

@@ -1,7 +1,6 @@
 #include "closed_report/books.h"
-#include "end_to_end/programs.h"
+#include "end_to_end/menu_session.h"
 #include "support/machine_test.h"
-#include "support/tmux_session.h"
 
 namespace orv::test {
 namespace {
@@ -14,12 +13,12 @@ class ReportChain : public MachineTest {
   ReportChain() {
     write_bare_market();
     write_five_accounts();
-    install_programs(files, {"ORVMOD6D.EXE", "ORVMOD6E.EXE"});
   }
 };
 
 TEST_F(ReportChain, BuildsIndexesShowsRegeneratesPrintsAndReturnsToTheMenu) {
-  TmuxSession session{files.path(), "./ORVMOD6D.EXE T 868"};
+  MenuSession session{files};
+  session.choose("Closed Positions Report");
   EXPECT_THAT(session.row(22), HasSubstr("10508.50    7380.00   87.75    3040.75"));
   session.press("NPage");
   EXPECT_THAT(session.row(20), HasSubstr("5508.50    5380.00   57.75      70.75"));
@@ -31,18 +30,16 @@ TEST_F(ReportChain, BuildsIndexesShowsRegeneratesPrintsAndReturnsToTheMenu) {
   EXPECT_THAT(session.row(22), HasSubstr("10544.50    7404.00   87.75    3052.75"));
 
   session.press("p");
-  EXPECT_EQ(session.wait_for_exit(), 0);
+  EXPECT_EQ(session.highlighted_entry(), "Closed Positions Report");
   EXPECT_THAT(printed_lines(), Contains(HasSubstr("10544.50    7404.00   87.75    3052.75")));
-  EXPECT_EQ(files.read("MENU.TXT"), "T 868\n");
-  EXPECT_TRUE(session.terminal_is_restored());
+  session.leave();
 }
 
 TEST_F(ReportChain, EndsWithoutTheMenuInModeX) {
-  TmuxSession session{files.path(), "./ORVMOD6D.EXE X 868"};
+  TmuxSession session{with_programs(files), "./ORVMOD6D.EXE X 868"};
   EXPECT_THAT(session.row(1), HasSubstr(" Close Positions as of 06/30/99 "));
   session.press("Escape");
   EXPECT_EQ(session.wait_for_exit(), 0);
-  EXPECT_FALSE(files.has("MENU.TXT"));
   EXPECT_TRUE(session.terminal_is_restored());
 }
 

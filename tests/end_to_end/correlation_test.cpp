@@ -1,7 +1,6 @@
 #include "correlation/small_market.h"
-#include "end_to_end/programs.h"
+#include "end_to_end/menu_session.h"
 #include "sample/help_texts.h"
-#include "support/tmux_session.h"
 
 namespace orv::test {
 namespace {
@@ -12,14 +11,12 @@ using testing::HasSubstr;
 
 class CorrelationProgram : public SmallMarket {
  protected:
-  CorrelationProgram() {
-    EXPECT_EQ(sample::write_help_files(), Result::Ok);
-    install_programs(files, {"ORVCORR.EXE"});
-  }
+  CorrelationProgram() { EXPECT_EQ(sample::write_help_files(), Result::Ok); }
 };
 
 TEST_F(CorrelationProgram, AnalysesPrintsAndReturnsToTheMenu) {
-  TmuxSession session{files.path(), "./ORVCORR.EXE T 1650"};
+  MenuSession session{files};
+  session.choose("Stock to All Stocks");
   session.type("oil\r");
   EXPECT_THAT(session.screen(), HasSubstr("Not a Stock"));
   session.type(" acme\r" + kDaily.keys);
@@ -33,26 +30,26 @@ TEST_F(CorrelationProgram, AnalysesPrintsAndReturnsToTheMenu) {
   EXPECT_THAT(printed_lines(), Contains(ContainsRegex(line)));
 
   session.press("Escape");
-  EXPECT_EQ(session.wait_for_exit(), 0);
-  EXPECT_EQ(files.read("MENU.TXT"), "T 1650\n");
-  EXPECT_TRUE(session.terminal_is_restored());
+  EXPECT_EQ(session.highlighted_entry(), "Stock to All Stocks");
+  session.leave();
 }
 
 TEST_F(CorrelationProgram, WritesThePairsAndShowsARangeOfThem) {
-  TmuxSession pairs{files.path(), "./ORVCORR.EXE T 1652"};
-  pairs.type("pairs.txt\r" + kWeekly.keys);
-  EXPECT_EQ(pairs.wait_for_exit(), 0);
+  MenuSession session{files};
+  session.choose("All Stocks to All Stocks");
+  session.type("pairs.txt\r" + kWeekly.keys);
+  EXPECT_EQ(session.highlighted_entry(), "All Stocks to All Stocks");
 
-  TmuxSession report{files.path(), "./ORVCORR.EXE X 1653"};
-  report.type("\rout.txt\r\r0\r");
-  const std::string screen = report.screen();
+  session.choose("Pairs File Report");
+  session.type("\rout.txt\r\r0\r");
+  const std::string screen = session.screen();
   EXPECT_THAT(screen, HasSubstr("Data Range (0 - 1000)"));
   for (const std::string& line : expected_pair_lines(kStocks, kWeekly)) {
     EXPECT_EQ(screen.find(line) != screen.npos, line.find('-') == line.npos) << line;
   }
-  report.press("Escape");
-  EXPECT_EQ(report.wait_for_exit(), 0);
-  EXPECT_EQ(files.read("MENU.TXT"), "X 1653\n");
+  session.press("Escape");
+  EXPECT_EQ(session.highlighted_entry(), "Pairs File Report");
+  session.leave();
 }
 
 }  // namespace

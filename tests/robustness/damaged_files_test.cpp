@@ -12,12 +12,14 @@ using testing::HasSubstr;
 struct Use {
   Visit visit;
   std::string_view landmark;
+  std::string_view without{};  // A file that is removed first.
 };
 
 constexpr Use kBuildStocks{{"ORVCORR.EXE T 1650", "<F1>ALWI\r<F1>D<F1>\r\rP"}, "Daily Kinsight"};
 constexpr Use kBuildGroups{{"ORVCORR.EXE T 1699", "ALWI\r\r\r\rP"}, "Analysis - Index"};
 constexpr Use kBuildMembers{{"ORVCORR.EXE T 1666", "SOFT\r\r\r\rP"}, "Analysis - All Stocks"};
-constexpr Use kDefaultDates{{"ORVCORR.EXE T 1649", "ALWI\rBRME\r\r\r\rP"}, "Coefficient"};
+constexpr Use kDefaultDates{
+    {"ORVCORR.EXE T 1649", "ALWI\rBRME\r\r\r\rP"}, "Coefficient", "GROUPS/ANALYSIS.IDX"};
 constexpr Use kReuseTable{{"ORVCORR.EXE T 1667", "SOFT\r\r\r\rNP"}, "Regenerate?"};
 constexpr Use kReuseForPairs{{"ORVCORR.EXE T 1652", "OUT\r\r\r\rN"}, "Regenerate?"};
 constexpr Use kFilterPairs{
@@ -109,6 +111,7 @@ class DamagedFile : public TrialTest, public testing::WithParamInterface<Exposur
     std::string seen;
     Chance unused{"", 0};
     for (const Use& use : GetParam().uses) {
+      if (!use.without.empty()) files.remove(in_data(use.without));
       seen += run(use.visit.command, type_carefully(use.visit.keys, unused));
     }
     return seen + files.read(in_data("LPT1.PRN")) + files.read(in_data("COMM.ER"));
@@ -123,8 +126,10 @@ class DamagedFile : public TrialTest, public testing::WithParamInterface<Exposur
     for (const std::string_view name : GetParam().files) {
       restore_data();
       ASSERT_TRUE(files.has(in_data(name))) << name;
-      files.write(in_data(name), "?");
-      EXPECT_FALSE(use_the_files() == undamaged) << "Nothing reads " << name;
+      const std::string rubbish(files.read(in_data(name)).size(), '?');
+      files.write(in_data(name), rubbish);
+      EXPECT_TRUE(use_the_files() != undamaged || files.read(in_data(name)) != rubbish)
+          << "Nothing uses " << name;
     }
   }
 };
