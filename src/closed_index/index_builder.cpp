@@ -1,6 +1,5 @@
 #include "closed_index/index_builder.h"
 
-#include "closed_report/low_level.h"
 #include "closed_report/report_programs.h"
 #include "closed_report/tables.h"
 #include "lib/program/chain.h"
@@ -23,11 +22,10 @@ Result build_indexes() {
 }  // namespace
 
 int index_builder_main(Arguments arguments) {
-  closed_report::use_own_video_routines();
-  const CommandLine command_line = start_up(arguments, closed_report::kStartRules);
+  const CommandLine command_line = closed_report::start_report_program(arguments);
 
   const Result result = build_indexes();
-  close_message_file();
+  closed_report::open_close_message_file(closed_report::MessageFile::Close);
 
   if (failed(result)) {
     closed_report::discard_report();

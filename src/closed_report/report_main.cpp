@@ -28,13 +28,12 @@ bool view_or_build(ReportTables& tables) {
 }  // namespace
 
 int report_main(Arguments arguments) {
-  use_own_video_routines();
   library_state().routines.read_waiting_key = read_bios_key;
-  const CommandLine command_line = start_up(arguments, kStartRules);
+  const CommandLine command_line = start_report_program(arguments);
 
   ReportTables tables{dbase::dbf_init(kSizes)};
   const bool built = view_or_build(tables);
-  close_message_file();
+  open_close_message_file(MessageFile::Close);
   const Result shut_down = tables.db.dbf_shutdown();
 
   if (built && !failed(shut_down)) chain_to_program(kIndexBuilderProgram, command_line.tail());

@@ -14,7 +14,13 @@ namespace orv::closed_report {
 inline constexpr std::string_view kReportProgram = "ORVMOD6D.EXE";
 inline constexpr std::string_view kIndexBuilderProgram = "ORVMOD6E.EXE";
 
-inline constexpr StartRules kStartRules{.help_file = "VEKMOD3.MSG", .only_function_code = 868};
+// As start_up, with these programs' own video routines in the place of the library's.
+CommandLine start_report_program(Arguments arguments);
+
+enum class MessageFile { Close = 0, Open = 1 };
+
+// Closing also leaves the keyboard and the cursor ready for the next program.
+void open_close_message_file(MessageFile wanted);
 
 // The messages of the help file.
 namespace message {

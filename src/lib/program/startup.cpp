@@ -47,14 +47,18 @@ std::int16_t CommandLine::function_code() const {
   return static_cast<std::int16_t>(leading_integer(code_text));
 }
 
-CommandLine start_up(Arguments arguments, const StartRules& rules) {
+CommandLine accept_command_line(Arguments arguments, const StartRules& rules) {
   const std::optional<CommandLine> command_line = read_command_line(arguments, rules);
   if (!command_line) refuse(kWrongArguments);
   if (!platform::machine().directory_lock.acquire()) refuse(kDirectoryInUse);
+  return *command_line;
+}
 
+CommandLine start_up(Arguments arguments, const StartRules& rules) {
+  const CommandLine command_line = accept_command_line(arguments, rules);
   open_message_file(rules.help_file);
   std::ignore = load_parameters(ParameterMode::Read);
-  return *command_line;
+  return command_line;
 }
 
 void open_message_file(std::string_view name) {

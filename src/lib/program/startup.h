@@ -39,9 +39,11 @@ struct StartRules {
   std::optional<std::int16_t> only_function_code{};
 };
 
-// Tests the arguments, takes the directory's lock, opens the help file and reads the parameters.
-// Ends the program, after one line and with nothing touched, when the arguments are refused (exit
-// code 0) or another program runs in the directory (exit code 1).
+// Tests the arguments and takes the directory's lock. Ends the program, after one line and with
+// nothing touched, when the arguments are refused (exit code 0) or another program runs in the
+// directory (exit code 1).
+CommandLine accept_command_line(Arguments arguments, const StartRules& rules);
+// The same, and then opens the help file and reads the parameters.
 CommandLine start_up(Arguments arguments, const StartRules& rules);
 
 // Makes this the open help file, whose windows then wait for a key. A missing one is not reported.

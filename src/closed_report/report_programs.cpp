@@ -1,0 +1,30 @@
+#include "closed_report/report_programs.h"
+
+#include <tuple>
+
+#include "closed_report/low_level.h"
+
+namespace orv::closed_report {
+namespace {
+
+constexpr StartRules kStartRules{.help_file = "VEKMOD3.MSG", .only_function_code = 868};
+
+}  // namespace
+
+CommandLine start_report_program(Arguments arguments) {
+  use_own_video_routines();
+  const CommandLine command_line = accept_command_line(arguments, kStartRules);
+  open_close_message_file(MessageFile::Open);
+  std::ignore = load_parameters(ParameterMode::Read);
+  return command_line;
+}
+
+void open_close_message_file(MessageFile wanted) {
+  if (wanted == MessageFile::Open) {
+    open_message_file(kStartRules.help_file);
+  } else {
+    close_message_file();
+  }
+}
+
+}  // namespace orv::closed_report
