@@ -1,8 +1,9 @@
 #include "closed_report/viewer.h"
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
-#include <vector>
+#include <utility>
 
 #include "closed_report/build.h"
 #include "closed_report/printout.h"
@@ -22,31 +23,42 @@ constexpr std::string_view kPrompt =
 // An account's page. The two rows are those in view, and kNoRecord when it has none.
 struct ViewerPageNode {
   RecordNumber account_row;
+  ViewerPageNode* previous = nullptr;
+  std::unique_ptr<ViewerPageNode> next{};  // Null until the user has come that far.
   RecordNumber top_row = kNoRecord;
   RecordNumber bottom_row = kNoRecord;
 };
+
+// One by one: left to their destructors, the nodes would recurse as deep as there are accounts.
+void free_page_nodes(std::unique_ptr<ViewerPageNode> first) {
+  while (first) first = std::move(first->next);
+}
 
 // The place in the report. Each move draws its outcome, or gives false when it has nowhere to go.
 class Viewer {
  public:
   // The account totals must be on their first row.
   explicit Viewer(ReportTables& tables)
-      : tables_{tables}, pages_{{tables.in(tables.accounts).record_number()}} {
+      : tables_{tables}, first_{new_page(nullptr)}, page_{first_.get()} {
     draw_viewer_page();
   }
+  ~Viewer() { free_page_nodes(std::move(first_)); }
 
   bool has_failed() const { return has_failed_; }
 
   bool line_up();
   bool line_down();
-  bool page_up() { return current_ > 0 && turn_to(current_ - 1); }
-  bool page_down_node();
-  bool go_first_page() { return turn_to(0); }
+  bool page_up() { return turn_to(page_->previous); }
+  bool page_down_node() { return turn_to(page_after(*page_)); }
+  bool go_first_page() { return turn_to(first_.get()); }
   bool go_last_page();
 
  private:
-  bool turn_to(std::size_t page);
-  bool add_page();
+  // For the current row of the account totals.
+  std::unique_ptr<ViewerPageNode> new_page(ViewerPageNode* previous);
+  // Null after the last account.
+  ViewerPageNode* page_after(ViewerPageNode& page);
+  bool turn_to(ViewerPageNode* page);
   void draw_viewer_page();
 
   // The neighbouring transaction, which becomes the current one; kNoRecord at the account's end.
@@ -60,60 +72,59 @@ class Viewer {
   }
 
   ReportTables& tables_;
-  std::vector<ViewerPageNode> pages_;  // As far as the user has come.
-  std::size_t current_ = 0;
+  std::unique_ptr<ViewerPageNode> first_;
+  ViewerPageNode* page_;
   bool has_failed_ = false;
 };
 
 bool Viewer::line_up() {
-  ViewerPageNode& page = pages_[current_];
-  const RecordNumber above = previous_record_same_account(page.top_row);
+  const RecordNumber above = previous_record_same_account(page_->top_row);
   if (above == kNoRecord) return false;
   scroll_viewer_rows(ScrollDirection::Down, current_transaction(tables_));
-  page.top_row = above;
-  page.bottom_row = previous_record_same_account(page.bottom_row);
+  page_->top_row = above;
+  page_->bottom_row = previous_record_same_account(page_->bottom_row);
   return true;
 }
 
 bool Viewer::line_down() {
-  ViewerPageNode& page = pages_[current_];
-  const RecordNumber below = next_record_same_account(page.bottom_row);
+  const RecordNumber below = next_record_same_account(page_->bottom_row);
   if (below == kNoRecord) return false;
   scroll_viewer_rows(ScrollDirection::Up, current_transaction(tables_));
-  page.bottom_row = below;
-  page.top_row = next_record_same_account(page.top_row);
+  page_->bottom_row = below;
+  page_->top_row = next_record_same_account(page_->top_row);
   return true;
-}
-
-bool Viewer::page_down_node() {
-  return (current_ + 1 < pages_.size() || add_page()) && turn_to(current_ + 1);
 }
 
 bool Viewer::go_last_page() {
-  while (add_page()) {
-  }
-  return turn_to(pages_.size() - 1);
+  ViewerPageNode* last = page_;
+  while (ViewerPageNode* next = page_after(*last)) last = next;
+  return turn_to(last);
 }
 
-bool Viewer::turn_to(std::size_t page) {
-  if (page == current_) return false;
-  current_ = page;
-  draw_viewer_page();
-  return true;
+std::unique_ptr<ViewerPageNode> Viewer::new_page(ViewerPageNode* previous) {
+  const RecordNumber account_row = tables_.in(tables_.accounts).record_number();
+  return std::make_unique<ViewerPageNode>(ViewerPageNode{account_row, previous});
 }
 
-bool Viewer::add_page() {
+ViewerPageNode* Viewer::page_after(ViewerPageNode& page) {
   dbase::Workspace& accounts = tables_.in(tables_.accounts);
-  if (!arrived(accounts.record_go(pages_.back().account_row))) return false;
-  if (!arrived(accounts.record_skip())) return false;
-  pages_.push_back({accounts.record_number()});
+  if (!page.next && arrived(accounts.record_go(page.account_row)) &&
+      arrived(accounts.record_skip())) {
+    page.next = new_page(&page);
+  }
+  return page.next.get();
+}
+
+bool Viewer::turn_to(ViewerPageNode* page) {
+  if (page == nullptr || page == page_) return false;
+  page_ = page;
+  draw_viewer_page();
   return true;
 }
 
 // Always from the account's first row.
 void Viewer::draw_viewer_page() {
-  ViewerPageNode& page = pages_[current_];
-  if (!arrived(tables_.in(tables_.accounts).record_go(page.account_row))) return;
+  if (!arrived(tables_.in(tables_.accounts).record_go(page_->account_row))) return;
   const AccountTotals account = current_account_totals(tables_);
   draw_viewer_account(account);
 
@@ -122,10 +133,10 @@ void Viewer::draw_viewer_page() {
   has_failed_ |= seek == dbase::Seek::Failed;
   if (!found(seek)) return;
 
-  RecordNumber row = page.top_row = tables_.db.record_number();
+  RecordNumber row = page_->top_row = tables_.db.record_number();
   for (int line = kViewerRows.top; line <= kViewerRows.bottom && row != kNoRecord; ++line) {
     draw_viewer_detail_line(line, current_transaction(tables_));
-    page.bottom_row = row;
+    page_->bottom_row = row;
     row = next_record_same_account(row);
   }
 }
