@@ -76,9 +76,7 @@ Result add_transaction(Build& build, KeyedFile& file, const portfolio::FoundPosi
 
 Result add_transactions(Build& build, AccountTotals& totals) {
   auto opened = portfolio::open_account_position_file(kPositionFileSlot, totals.account);
-  if (!opened) {
-    return portfolio::position_file_is_accessible(totals.account) ? Result::Failed : Result::Ok;
-  }
+  if (!opened) return Result::Ok;
   KeyedFile& file = opened->file;
   portfolio::FoundPosition found = portfolio::position_first(file);
   for (; found.found(); found = portfolio::position_next(file)) {

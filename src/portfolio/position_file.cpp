@@ -3,10 +3,8 @@
 #include <utility>
 
 #include "lib/files/file_access.h"
-#include "lib/program/parameters.h"
 #include "platform/signals.h"
 #include "portfolio/account_data.h"
-#include "store/keyed_pair.h"
 
 namespace orv::portfolio {
 namespace {
@@ -51,18 +49,6 @@ std::optional<OpenAccount> open_account_position_file(int slot, std::string_view
 
 Result position_close(KeyedFile& file) {
   return file.close();
-}
-
-bool position_file_is_accessible(std::string_view code, Positions which) {
-  if (!is_plain_file_name(code)) return false;
-  bool is_there = false;
-  for (const std::string_view extension : {kKeyedIndexExtension, kKeyedDataExtension}) {
-    const std::string path =
-        (parameters().paths.account + file_name(code, which)).append(extension);
-    if (file_exists(path) != platform::can_update(path)) return false;
-    is_there |= file_exists(path);
-  }
-  return is_there;
 }
 
 FoundPosition position_get(KeyedFile& file, const PositionKey& key) {

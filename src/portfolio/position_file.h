@@ -24,10 +24,6 @@ std::optional<OpenAccount> open_account_position_file(int slot, std::string_view
                                                       Positions which = Positions::Closed);
 Result position_close(KeyedFile& file);
 
-// True when at least one of the pair of files is there and nothing bars the program from them. If
-// they don't open all the same, they are damaged.
-bool position_file_is_accessible(std::string_view code, Positions which = Positions::Closed);
-
 // The key and the record hold something only when one was found(). A walk that has found none
 // came to its end unless it has a failure().
 struct FoundPosition : KeyedResult {

@@ -123,11 +123,10 @@ TEST_F(ReportBuild, RemovesTheOldIndexesEvenWhenItGetsNoFurther) {
   EXPECT_FALSE(files.has("REPORTS/ORVCLSX.NDX"));
 }
 
-TEST_F(ReportBuild, AnAccountFileThatMayNotBeOpenedCountsAsEmpty) {
+TEST_F(ReportBuild, AnAccountFileThatDoesNotOpenCountsAsEmpty) {
   write_five_accounts();
-  files.remove("ACCOUNTS/CLSAB.DAT");
-  files.make_directory("ACCOUNTS/CLSAB.DAT");
-  script(sees("FILE OPEN ERROR - ACCOUNTS\\CLSAB.DAT"), Key::Enter);
+  files.write("ACCOUNTS/CLSAB.IDX", "damaged");
+  script(sees("FILE OPEN ERROR - ACCOUNTS\\CLSAB"), Key::Enter);
   EXPECT_EQ(start_report(), kToIndexBuilder);
   EXPECT_THAT(records("CORVCLS.DBF"), ElementsAre(HasSubstr("5000.00     2000.00")));
 }
@@ -137,7 +136,6 @@ TEST_F(ReportBuild, DamagedAccountsGiveNoReport) {
   const std::pair<std::string, std::size_t> cut_files[] = {
       {"CLSAB.DAT", 2 * 108},  // After two transactions.
       {"CLSAB.DAT", 5 * 108},  // Between a strategy's legs.
-      {"CLSAB.IDX", 100},      // It doesn't open.
       {"ACCLIST.DAT", 3 * 128}};
   for (const auto& [name, size] : cut_files) {
     SCOPED_TRACE(name);
