@@ -12,7 +12,6 @@ inline constexpr std::string_view kDiscarded = " - discarded";
 // Why a store discards a quote, apart from the checks of validate_quote.
 inline constexpr std::string_view kBadTicker = "bad ticker";
 inline constexpr std::string_view kOutOfRange = "value out of range";
-inline constexpr std::string_view kWeekendDate = "weekend date";
 
 Receipt discard(std::string_view ticker, DayNumber day, std::string_view reason);
 

@@ -51,9 +51,7 @@ bool ring_has_come_round(const OptionRootHeader& header, DayNumber day) {
 }
 
 bool is_left_behind(const OptionRootHeader& header, DayNumber day) {
-  if (header.kind == OptionFileKind::CurrentDay) return false;
-  return ring_has_come_round(header, day) ||
-         (header.kind == OptionFileKind::History && day < header.first_date);
+  return header.kind == OptionFileKind::History && day < header.first_date;
 }
 
 Result move_window(OptionDayFile& days, DayNumber day) {
@@ -142,7 +140,6 @@ LoadedOptionDay load_option_day(std::string_view path, DayNumber day) {
   OptionDayFile days = open_option_day_file(path);
   if (failed(days.open_result)) return {days.open_result};
   if (is_left_behind(days.header, day)) return {Result::Missing};
-  if (would_replace_monday(day, days.header.last_date)) return {.would_replace_monday = true};
 
   const SeriesList list = load_option_series_list(days.header.underlying);
   if (failed(list.result)) return {list.result};

@@ -33,7 +33,6 @@ struct LoadedOptionDay {
   // has left behind.
   Result result = Result::Ok;
   OptionSeriesTable table{};  // Empty unless the day can take quotes.
-  bool would_replace_monday = false;
 };
 
 // Reads the day, and makes room for it in the window.

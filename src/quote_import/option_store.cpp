@@ -56,15 +56,9 @@ Receipt OptionStore::store_option_quote(const Quote& marked) {
 
   const Result turned = turn_to({file->path, quote.day});
   if (turned == Result::DiskFull) return {turned};
-  Receipt receipt;
-  if (loaded_.would_replace_monday) {
-    receipt = discard(symbol, quote.day, kWeekendDate);
-  } else if (!loaded_.table.empty() && !update_option_in_table(loaded_.table, symbol, *figures)) {
-    const Result inserted = insert_option_series(loaded_.table, file->root, symbol, *figures);
-    receipt.result = logged(inserted, file->path);
-  }
-  receipt.result = graver(turned, receipt.result);
-  return receipt;
+  if (table_.empty() || update_option_in_table(table_, symbol, *figures)) return {turned};
+  const Result inserted = insert_option_series(table_, file->root, symbol, *figures);
+  return {graver(turned, logged(inserted, file->path))};
 }
 
 Result OptionStore::finish() {
@@ -84,14 +78,15 @@ Result OptionStore::turn_to(const FileDay& wanted) {
   if (written == Result::DiskFull) return written;
 
   current_ = wanted;
-  loaded_ = load_option_day(wanted.path, wanted.day);
-  if (loaded_.result == Result::Missing) return written;
-  return graver(written, logged(loaded_.result, wanted.path));
+  LoadedOptionDay loaded = load_option_day(wanted.path, wanted.day);
+  table_ = std::move(loaded.table);
+  if (loaded.result == Result::Missing) return written;
+  return graver(written, logged(loaded.result, wanted.path));
 }
 
 Result OptionStore::write_current_day() {
-  if (loaded_.table.empty()) return Result::Ok;
-  const Result written = write_option_day(current_->path, current_->day, loaded_.table, header_);
+  if (table_.empty()) return Result::Ok;
+  const Result written = write_option_day(current_->path, current_->day, table_, header_);
   if (!failed(written)) remember_option_file(*current_);
   return logged(written, current_->path);
 }

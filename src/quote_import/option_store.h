@@ -38,7 +38,7 @@ class OptionStore {
 
   QuoteFileHeader header_;
   std::optional<FileDay> current_;
-  LoadedOptionDay loaded_;
+  OptionSeriesTable table_;  // Empty when the current day takes no quotes.
   std::vector<FileDay> written_days_;
 };
 

@@ -47,11 +47,4 @@ constexpr bool fits(double value, double largest) {
   return value >= 0 && value < largest + 1;
 }
 
-// A weekend day is stored in the following Monday's slot. That is harmless only until a file has
-// reached that Monday.
-constexpr bool would_replace_monday(DayNumber day, DayNumber last_date) {
-  const DayNumber owner = trading_index_to_day(trading_slot_index(day));
-  return day != owner && owner <= last_date;
-}
-
 }  // namespace orv::quote_import

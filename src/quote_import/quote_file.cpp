@@ -6,9 +6,10 @@
 #include <limits>
 #include <utility>
 
+#include "lib/calendar/date_text.h"
 #include "lib/memory/heap.h"
-#include "lib/program/parameters.h"
 #include "lib/text/tokenizer.h"
+#include "lib/text/value_text.h"
 #include "quote_import/quote_date.h"
 
 namespace orv::quote_import {
@@ -49,9 +50,7 @@ void read_numbers(const Fields& fields, std::size_t count, Quote& quote) {
 
 }  // namespace
 
-QuoteFile::QuoteFile(platform::TextReader stream)
-    : stream_{std::move(stream)},
-      latest_day_{std::max(today(), parameters().last_market_date) + kMostDaysAhead} {}
+QuoteFile::QuoteFile(platform::TextReader stream) : stream_{std::move(stream)} {}
 
 std::optional<QuoteFileHeader> QuoteFile::read_header() {
   if (!read_line()) return std::nullopt;
@@ -72,7 +71,7 @@ std::optional<QuoteLine> QuoteFile::read_quote() {
   QuoteLine line{.quote = {.ticker = std::move(fields[kTicker]), .day = date.day}};
   if (line_too_long_) {
     line.fault = fault("line too long");
-  } else if (line.quote.ticker.empty() || !date.accepted() || date.day > latest_day_) {
+  } else if (line.quote.ticker.empty() || !date.accepted()) {
     line.fault = fault("bad date");
   } else {
     read_numbers(fields, count, line.quote);

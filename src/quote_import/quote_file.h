@@ -20,9 +20,6 @@ inline constexpr std::string_view kQuoteFileName = "VEKDATA.DAT";
 
 // Far more than any quote needs. A longer line is discarded whole.
 inline constexpr std::size_t kLongestQuoteLine = 1024;
-// A date so many days after both today and the last market date is still believed. A later one
-// would move a history's last date for good, and push every stored day out of an option window.
-inline constexpr int kMostDaysAhead = 7;
 
 struct QuoteLine {
   Quote quote{};        // Only its ticker, if that, when the line has a fault.
@@ -44,7 +41,6 @@ class QuoteFile {
   std::string fault(std::string_view what) const;
 
   platform::TextReader stream_;
-  int latest_day_;
   std::string line_;
   bool line_too_long_ = false;
   std::int64_t data_lines_ = 0;

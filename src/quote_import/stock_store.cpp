@@ -43,13 +43,13 @@ std::optional<DailyPrices> to_record(const Quote& quote, PriceRecordLayout layou
                      .open_interest = static_cast<std::int32_t>(open_interest)};
 }
 
-// The latest trading day before `day` that has a close; zeros when there is none. Nothing lies past
-// the last date, and the calendar, which reads a file for each year, is asked only about days that
-// have a close: so a long gap is crossed quickly.
+// The latest trading day before `day` that has a close; zeros when there is none. The calendar,
+// which reads a file for each year, is asked only about days that have a close: so a long gap is
+// crossed quickly.
 PriceReading read_prior_day(PriceFile& history, DayNumber day) {
-  const PriceDates& dates = history.header.dates;
-  for (int earlier = std::min<int>(day - 1, dates.last); earlier >= dates.first; --earlier) {
-    const auto candidate = static_cast<DayNumber>(earlier);
+  const int first_slot = trading_slot_index(history.header.dates.first);
+  for (int slot = trading_slot_index(day) - 1; slot >= first_slot; --slot) {
+    const DayNumber candidate = trading_index_to_day(slot);
     const PriceReading prior = read_price_record(history, candidate);
     if (failed(prior.result) || (prior.prices.close > 0 && is_trading_day(candidate))) return prior;
   }
@@ -88,9 +88,6 @@ Receipt store_in(PriceFile& history, const Quote& quote) {
   if (checked.discarded) return checked;
   std::optional<DailyPrices> record = to_record(quote, header.record_layout());
   if (!record) return discard(quote.ticker, quote.day, kOutOfRange);
-  if (quote.day >= header.dates.first && would_replace_monday(quote.day, header.dates.last)) {
-    return discard(quote.ticker, quote.day, kWeekendDate);
-  }
   const Result followed = follow_prior_day(history, quote, *record);
   return {graver(followed, write_day(history, quote.day, *record))};
 }

@@ -145,14 +145,6 @@ TEST_F(OptionStoreTest, ACurrentDayFileHoldsTheDayLoadedLast) {
   EXPECT_FALSE(files.has("STOCKS/TICLIST.DAT"));
 }
 
-TEST_F(OptionStoreTest, AWeekendQuoteNeverReplacesMondays) {
-  add_options("IBM", 1);
-  EXPECT_EQ(import("#IBMAA 1/11/99 1 2\n"), Result::Ok);
-  EXPECT_EQ(import("#IBMAA 1/9/99 3 4\n"), Result::Ok);
-  EXPECT_EQ(options_of("IBM", on(1, 11)).at(0).figures.first_price, 1);
-  EXPECT_THAT(log(), ElementsAre("IBMAA 01/09/99 weekend date - discarded"));
-}
-
 TEST_F(OptionStoreTest, DamagedLinksHarmNoOtherDay) {
   add_options("IBM", 45);
   // The 5th is in blocks 2 to 4 and the 6th in 5 to 7; the 7th leaves 9 and 10 free.

@@ -90,7 +90,7 @@ TEST_F(QuoteImportTest, EachBadLineGetsItsEntryAndChangesNothing) {
       {"", "unknown ticker 03/31/99 bad date (data line 1)"},
       {"IBM", "IBM 03/31/99 bad date (data line 1)"},
       {"IBM 2/30/99 11 9 10 100", "IBM 03/31/99 bad date (data line 1)"},
-      {"#IBMAA 4/8/99 1 2", "#IBMAA 03/31/99 bad date (data line 1)"},
+      {"#IBMAA 1/5/2070 1 2", "#IBMAA 03/31/99 bad date (data line 1)"},
       {"IBM 1/5/99 11 9 10 " + std::string(3000, '1'), "IBM 03/31/99 line too long (data line 1)"},
       {"IBM 1/5/99 11 9 nan 100", "IBM 01/05/99 11.00 9.00 nan 100"},
       {"IBM 1/5/99 1e999 9 10 100", "IBM 01/05/99 value out of range"},

@@ -60,14 +60,12 @@ TEST_F(StockStoreTest, AFutureMayBringItsCountsLater) {
                                  "OIL 01/06/99  >25% variance from prior values"));
 }
 
-TEST_F(StockStoreTest, AWeekendQuoteNeverReplacesMondays) {
+TEST_F(StockStoreTest, AWeekendQuoteCountsAsMondaysAndNoDateIsTooLate) {
   add_history({.ticker = "IBM"}, {10});
-  EXPECT_EQ(import("IBM 1/10/99 11 9 10.5 100\n"), Result::Ok);
+  EXPECT_EQ(import("IBM 1/9/99 11 9 10.5 100\nIBM 6/1/99 11 9 11 100\n"), Result::Ok);
   EXPECT_EQ(prices_of("IBM", on(1, 11)).close, 10.5);
-  EXPECT_EQ(import("IBM 1/11/99 11 9 11 100\n"), Result::Ok);
-  EXPECT_EQ(import("IBM 1/9/99 11 9 9 100\n"), Result::Ok);
-  EXPECT_EQ(prices_of("IBM", on(1, 11)).close, 11);
-  EXPECT_THAT(log(), ElementsAre("IBM 01/09/99 weekend date - discarded"));
+  EXPECT_EQ(prices_of("IBM", on(6, 1)), (DailyPrices{10.5, 11, 9, 11, 1}));
+  EXPECT_THAT(log(), IsEmpty());
 }
 
 TEST_F(StockStoreTest, TriesTheOtherSpellingsOfATicker) {
