@@ -21,8 +21,8 @@ struct Quote {
   double high = 0;  // An option's first price.
   double low = 0;   // An option's second price.
   double close = 0;
-  std::int64_t volume = 0;
-  std::int64_t open_interest = 0;
+  std::uint64_t volume = 0;
+  std::uint64_t open_interest = 0;
 };
 
 struct QuoteFileHeader {

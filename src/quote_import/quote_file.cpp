@@ -44,8 +44,8 @@ void read_numbers(const Fields& fields, std::size_t count, Quote& quote) {
   quote.high = leading_decimal(*field++);
   quote.low = leading_decimal(*field++);
   quote.close = leading_decimal(*field++);
-  quote.volume = parse_count(*field++);
-  quote.open_interest = parse_count(*field);
+  quote.volume = parse_unsigned_long(*field++);
+  quote.open_interest = parse_unsigned_long(*field);
 }
 
 }  // namespace
@@ -92,18 +92,13 @@ std::string QuoteFile::fault(std::string_view what) const {
   return std::string{what} + " (data line " + std::to_string(data_lines_) + ")";
 }
 
-std::int64_t parse_count(std::string_view text) {
-  using Limits = std::numeric_limits<std::int64_t>;
-  if (text.starts_with('+')) text.remove_prefix(1);
-  std::int64_t count = 0;
+std::uint64_t parse_unsigned_long(std::string_view text) {
+  const bool has_minus = text.starts_with('-');
+  if (has_minus || text.starts_with('+')) text.remove_prefix(1);
+  std::uint64_t count = 0;
   const std::errc error = std::from_chars(text.data(), text.data() + text.size(), count).ec;
-  if (error != std::errc::result_out_of_range) return count;
-  return text.starts_with('-') ? Limits::min() : Limits::max();
-}
-
-std::uint32_t parse_unsigned_long(std::string_view text) {
-  const std::int64_t count = parse_count(text);
-  return std::in_range<std::uint32_t>(count) ? static_cast<std::uint32_t>(count) : 0;
+  const bool out_of_range = error == std::errc::result_out_of_range || (has_minus && count > 0);
+  return out_of_range ? std::numeric_limits<std::uint64_t>::max() : count;
 }
 
 std::size_t choose_batch_size() {

@@ -46,10 +46,9 @@ class QuoteFile {
   std::int64_t data_lines_ = 0;
 };
 
-// The whole number that a text begins with, stopping at the limits of its type; 0 for none.
-std::int64_t parse_count(std::string_view text);
-// The same, but 0 for a number that doesn't fit 32 bits.
-std::uint32_t parse_unsigned_long(std::string_view text);
+// The whole number that a text begins with; 0 for none. One that is negative or doesn't fit gives
+// the largest value, which no stored field takes.
+std::uint64_t parse_unsigned_long(std::string_view text);
 
 // From 1000 lines down to 62, as free memory allows. With less, the fatal screen ends the program.
 std::size_t choose_batch_size();

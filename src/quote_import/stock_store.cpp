@@ -12,9 +12,9 @@ namespace orv::quote_import {
 namespace {
 
 constexpr LogModule kLog = LogModule::DbUpdate;
-constexpr std::int64_t kVolumeUnit = 100;
-constexpr std::int64_t kLargestCount = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t kLargestVolume = kLargestCount * kVolumeUnit;
+constexpr std::uint64_t kVolumeUnit = 100;
+constexpr std::uint64_t kLargestCount = std::numeric_limits<std::int32_t>::max();
+constexpr std::uint64_t kLargestVolume = kLargestCount * kVolumeUnit;
 
 std::string_view file_name(std::string_view ticker) {
   return ticker.substr(ticker.starts_with(kIndexMark) ? 1 : 0);
@@ -29,8 +29,8 @@ QuoteKind kind_of(const Quote& quote, const PriceFileHeader& header) {
 // For a validated quote, whose high is its highest price. Nothing when a number that the record has
 // a field for doesn't fit it.
 std::optional<DailyPrices> to_record(const Quote& quote, PriceRecordLayout layout) {
-  const std::int64_t volume = layout.kind == SecurityKind::MutualFund ? 0 : quote.volume;
-  const std::int64_t open_interest = has_open_interest(layout.kind) ? quote.open_interest : 0;
+  const std::uint64_t volume = layout.kind == SecurityKind::MutualFund ? 0 : quote.volume;
+  const std::uint64_t open_interest = has_open_interest(layout.kind) ? quote.open_interest : 0;
   if (!std::isfinite(quote.open) || !price_fits(quote.high, layout.format) ||
       !fits(volume, kLargestVolume) || !fits(open_interest, kLargestCount)) {
     return std::nullopt;

@@ -65,10 +65,11 @@ TEST_F(QuoteFileTest, TakesTheNumbersByTheCountOfFields) {
   EXPECT_FALSE(file.read_quote());
 }
 
-TEST(ParseUnsignedLong, GivesZeroForWhatDoesNotFit) {
-  EXPECT_EQ(parse_unsigned_long("+4294967295.9"), 4294967295U);
-  for (const char* text : {"4294967296", "99999999999999999999999", "-1", "many", ""}) {
-    EXPECT_EQ(parse_unsigned_long(text), 0U) << text;
+TEST(ParseUnsignedLong, NeverPassesOffWhatDoesNotFitAsAnotherCount) {
+  EXPECT_EQ(parse_unsigned_long("+4294967296.9"), 4294967296U);
+  for (const char* text : {"many", "", "-0"}) EXPECT_EQ(parse_unsigned_long(text), 0U) << text;
+  for (const char* text : {"99999999999999999999999", "-1"}) {
+    EXPECT_EQ(parse_unsigned_long(text), UINT64_MAX) << text;
   }
 }
 

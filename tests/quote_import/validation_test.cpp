@@ -10,7 +10,8 @@ using enum QuoteKind;
 
 constexpr LogModule kUpdate = LogModule::DbUpdate;
 
-Quote quote_of(double high, double low, double close, int volume = 1200, int open_interest = 0) {
+Quote quote_of(double high, double low, double close, unsigned volume = 1200,
+               unsigned open_interest = 0) {
   return {"X", on(1, 5), 0, high, low, close, volume, open_interest};
 }
 
