@@ -31,10 +31,9 @@ std::string padded(std::string_view part) {
 }
 
 QuoteDate read_separated(std::string_view field, std::size_t first, std::size_t second) {
-  const std::string_view rest = field.substr(second + 1);
   std::array<std::string_view, 3> parts{field.substr(0, first),
                                         field.substr(first + 1, second - first - 1),
-                                        {rest.begin(), std::ranges::find_if_not(rest, is_digit)}};
+                                        leading_digits(field.substr(second + 1))};
   if (std::ranges::all_of(parts, [](auto part) { return leading_integer(part) == 0; })) {
     return {DateVerdict::AllZero};
   }
@@ -43,8 +42,9 @@ QuoteDate read_separated(std::string_view field, std::size_t first, std::size_t 
   if (leading_integer(parts.front()) > kLastMonth) std::ranges::rotate(parts, parts.begin() + 1);
 
   const auto [month, day, year] = parts;
-  return read_in_layouts((padded(month) + '/' + padded(day) + '/').append(year),
-                         {DateLayout::Slashed, DateLayout::SlashedWithCentury});
+  const DateLayout layout =
+      year.size() == kFullYearDigits ? DateLayout::SlashedWithCentury : DateLayout::Slashed;
+  return read_in_layouts((padded(month) + '/' + padded(day) + '/').append(year), {layout});
 }
 
 }  // namespace

@@ -57,10 +57,6 @@ std::string write_by_pattern(std::string_view pattern, DayNumber day) {
   return text;
 }
 
-std::string_view leading_digits(std::string_view text) {
-  return {text.begin(), std::ranges::find_if_not(text, is_digit)};
-}
-
 std::string_view after(std::string_view text, std::size_t count) {
   return text.substr(std::min(count, text.size()));
 }
