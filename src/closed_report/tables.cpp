@@ -111,8 +111,9 @@ Result append_row(ReportTables& tables, const BoundTable& table, Fill fill) {
 bool bind_fields(ReportTables& tables, const TableKind& kind) {
   std::vector<dbase::DbfFieldRef>& refs = (tables.*kind.table).fields;
   refs.clear();
-  for (const DbfFieldDescriptor& field : kind.fields)
+  for (const DbfFieldDescriptor& field : kind.fields) {
     refs.push_back(tables.db.field_ref(field.name));
+  }
   return std::ranges::count(refs, dbase::DbfFieldRef{}) == 0;
 }
 

@@ -115,6 +115,15 @@ TEST_F(ReportViewer, TheNextStartRebuildsWhatCannotBeRead) {
   }
 }
 
+TEST_F(ReportViewer, DamageMetOnALaterPageEndsItToo) {
+  write_five_accounts();
+  build_and_index();
+  files.patch("REPORTS/ORVCLSH.DBF", 12 * 32 + 2 + 142, "Z");
+  script(shows("A", "", "", 0), Key::PageDown, sees("INDEX DOES NOT FIT ITS TABLE"), Key::Enter);
+  EXPECT_EQ(start_report(), kToMenu);
+  EXPECT_FALSE(has_report());
+}
+
 TEST_F(ReportViewer, AnEmptyTableIsBuiltAgainWithoutAMessage) {
   write_five_accounts();
   const std::string no_records(4, '\0');

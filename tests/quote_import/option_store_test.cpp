@@ -107,6 +107,16 @@ TEST_F(OptionStoreTest, AnInactiveSeriesIsStoredInOrderAndOutlivesALaterImport) 
   EXPECT_EQ(series_dates("XY00102"), "01/04/99 01/05/99");
 }
 
+TEST_F(OptionStoreTest, ARootWithoutAListFindsAnInactiveSeriesInItsUnderlyings) {
+  add_options("SPZ", 1, 1);
+  files.remove("OPTIONS/DO_SPZ.DAT");
+  ASSERT_EQ(create_option_day_file("SPX", {.underlying = "SPZ", .first_date = kFirstDay}),
+            Result::Ok);
+  EXPECT_EQ(import("#SPZAA 1/5/99 1 2\n"), Result::Ok);
+  EXPECT_THAT(options_of("SPX", on(1, 5)),
+              ElementsAre(OptionQuoteRecord{"SPZAA", "XY100", {1, 2}}));
+}
+
 TEST_F(OptionStoreTest, ADayHolds244Series) {
   add_options("IBM", 245);
   EXPECT_EQ(import(option_quotes("IBM", "1/5/99", 245)), Result::Ok);
