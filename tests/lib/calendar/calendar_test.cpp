@@ -81,6 +81,11 @@ TEST_F(Calendar, TypedDatesAreNormalisedOrLeftAlone) {
   for (std::string text : {"31/12/95", "0/0/0", "2/30/95", "", "1/5/1995", "1-5-2001"}) {
     EXPECT_EQ(normalize_date_text(text), Result::Failed) << text;
   }
+
+  parameters().date_format = {{'D', 'M', 'Y'}, '/'};
+  std::string day_first = "01/05/95";
+  EXPECT_EQ(normalize_date_text(day_first), Result::Ok);
+  EXPECT_EQ(day_first, "05/01/95");
 }
 
 TEST_F(Calendar, HolidaysOfFixedWeekdayAgreeWithTheStandardCalendar) {

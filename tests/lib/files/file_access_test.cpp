@@ -1,5 +1,7 @@
 #include "lib/files/file_access.h"
 
+#include <sys/resource.h>
+
 #include "lib/files/disk_space.h"
 #include "lib/files/file_error.h"
 #include "support/machine_test.h"
@@ -60,6 +62,20 @@ TEST_F(FileAccess, OnlyAMissingFileCanBeSilent) {
   EXPECT_EQ(check_table_handle(0, "A.DBF"), Result::Ok);
   expect_box("FILE OPEN ERROR - A.DBF", "open error");
   EXPECT_EQ(check_table_handle(-1, "A.DBF"), Result::Missing);
+}
+
+TEST_F(FileAccess, RunningOutOfHandlesIsExplained) {
+  files.write("A", "");
+  rlimit usual{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &usual), 0);
+  ASSERT_TRUE(file_exists("A"));  // The directory is read while that still works.
+  const rlimit none{0, usual.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+  const File file = File::open("A", OpenMode::Read);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &usual), 0);
+
+  expect_box("FILE OPEN ERROR - A", "Too many files are open.");
+  EXPECT_EQ(check_open_result(file, "A", IfMissing::Silent), Result::Failed);
 }
 
 TEST_F(FileAccess, RecordsCountFromOne) {

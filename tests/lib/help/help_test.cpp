@@ -214,5 +214,17 @@ TEST_F(Help, AFileThatCannotBeMadeIsReported) {
   EXPECT_FALSE(files.has("OTHER.MSG"));
 }
 
+using HelpFileEnd = MachineTest;
+
+TEST_F(HelpFileEnd, ThatNamesTheDirectoryIsNotWrittenTo) {
+  const std::string directory = std::string(512, '\0').replace(506, 1, "\1");
+  files.write("BAD.MSG", directory);
+  auto file = platform::File::open("BAD.MSG", platform::OpenMode::Update);
+  const HelpPage page{"A line"};
+  script(sees("FILE WRITE ERROR"), Key::Enter);
+  EXPECT_EQ(write_help_text(file, {}, {&page, 1}), std::nullopt);
+  EXPECT_EQ(files.read("BAD.MSG"), directory);
+}
+
 }  // namespace
 }  // namespace orv::test
