@@ -31,7 +31,7 @@ constexpr Use kEnterTrades{{"ORVCLSMG.EXE T 1104",
                             "TRADE\r<F1>010225<F1>070425B<F1>SALWI\r<F1>12.5\r14\r100\r<F1>\r"
                             "\r\r\rSEALWAB\r2\r1 1/2\r5\r\r"
                             "\r\r\rPBEALWCB\r5\r3\r4\r\rSSBRME\r100\r20\r21\r\r \r\r\r"
-                            "<Esc>JOINT\r010225\rBIALWMC\r2\r3\r5\r\r\r\r\rBSELCO\r9\r8\r50\r\r"},
+                            "<Esc>JOINT\r010225\rBIBRMMC\r2\r3\r5\r\r\r\r\rBSELCO\r9\r8\r50\r\r"},
                            "BLSPRD"};
 constexpr Use kChangeTrades{{"ORVCLSMG.EXE T 1104",
                              "TRADE1000\r\r\r\r\r\r\r\r\r<Esc>TRADE1031\r\r\r\r\r\r\r\r\r<Esc>TRADE"
@@ -42,6 +42,7 @@ constexpr Use kViewReport{{"ORVMOD6D.EXE T 868", "<PgDn><Down><Down><^End><Down>
 constexpr Use kBuildReport{{"ORVMOD6D.EXE T 868", "G<PgDn><PgDn><Down>P"}, "Active Trading"};
 constexpr Use kIndexReport{{"ORVMOD6E.EXE T 868", "<^End>P"}, "Active Trading"};
 constexpr Use kImport{{kQuoteImport}, "Exit code 0"};
+constexpr Use kValue{{kValuation}, "Exit code 0"};
 constexpr Use kSettings{{kReadSettings}, "Exit code 0"};
 
 struct Exposure {
@@ -69,7 +70,7 @@ const Exposure kExposures[] = {
      {kBrowseAccount, kBuildReport, kEnterTrades, kChangeTrades}},
     {"AccountRecords",
      {"ACCOUNTS/CLSTRADE.DAT"},
-     {kBrowseAccount, kBuildReport, kEnterTrades, kChangeTrades}},
+     {kValue, kBrowseAccount, kBuildReport, kEnterTrades, kChangeTrades}},
     {"Commissions",
      {"ACCOUNTS/COMMIS.IDX", "ACCOUNTS/COMMIS.DAT", "ACCOUNTS/SCHEDULE.IDX",
       "ACCOUNTS/SCHEDULE.DAT"},
@@ -77,7 +78,7 @@ const Exposure kExposures[] = {
     {"SeriesList", {"OPTIONS/ALWIOPT.IDX", "OPTIONS/ALWIOPT.DAT"}, {kEnterTrades, kImport}},
     {"StockPrices",
      {"STOCKS/ALWI.DTA", "STOCKS/BRME.DTA", "STOCKS/ELCO.DTA", "STOCKS/SPX.DTA"},
-     {kDefaultDates, kBuildStocks, kEnterTrades, kImport}},
+     {kDefaultDates, kValue, kBuildStocks, kEnterTrades, kImport}},
     {"GroupPrices", {"GROUPS/SOFT.IDD"}, {kReuseTable, kBuildMembers, kBuildGroups}},
     {"AnalysisTable", {"GROUPS/ANAL.DBF"}, {kReuseTable, kReuseForPairs}},
     {"AnalysisIndexes",
@@ -97,7 +98,7 @@ const Exposure kExposures[] = {
      {kSettings, kViewReport}},
     {"QuoteFile", {"VEKDATA.DAT"}, {kImport, kBuildStocks}},
     {"BreadthFile", {"MARKET/MKTDATA.DAT"}, {kImport}},
-    {"OptionDayFile", {"OPTIONS/DO_ALW.DAT"}, {kImport, kEnterTrades}},
+    {"OptionDayFile", {"OPTIONS/DO_ALW.DAT", "OPTIONS/DO_BRM.DAT"}, {kImport, kEnterTrades}},
 };
 
 void PrintTo(const Exposure& exposure, std::ostream* out) {
@@ -106,21 +107,24 @@ void PrintTo(const Exposure& exposure, std::ostream* out) {
 
 class DamagedFile : public TrialTest, public testing::WithParamInterface<Exposure> {
  protected:
+  std::string carry_out(const Use& use) {
+    if (!use.without.empty()) files.remove(in_data(use.without));
+    Chance unused{"", 0};
+    return run(use.visit.command, type_carefully(use.visit.keys, unused));
+  }
+
   // All that the user gets to see.
   std::string use_the_files() {
     std::string seen;
-    Chance unused{"", 0};
-    for (const Use& use : GetParam().uses) {
-      if (!use.without.empty()) files.remove(in_data(use.without));
-      seen += run(use.visit.command, type_carefully(use.visit.keys, unused));
-    }
+    for (const Use& use : GetParam().uses) seen += carry_out(use);
     return seen + files.read(in_data("LPT1.PRN")) + files.read(in_data("COMM.ER"));
   }
 
   // Or else the trials would prove nothing.
   void expect_that_every_file_is_used() {
+    for (const Use& use : GetParam().uses) EXPECT_THAT(carry_out(use), HasSubstr(use.landmark));
+    restore_data();
     const std::string undamaged = use_the_files();
-    for (const Use& use : GetParam().uses) EXPECT_THAT(undamaged, HasSubstr(use.landmark));
     restore_data();
     EXPECT_TRUE(use_the_files() == undamaged) << "A trial cannot be repeated";
     for (const std::string_view name : GetParam().files) {

@@ -8,22 +8,15 @@
 #include <iostream>
 #include <ranges>
 
-#include "account_manager/program.h"
-#include "closed_index/index_builder.h"
-#include "closed_report/prerequisites.h"
-#include "closed_report/report_main.h"
-#include "closed_report/settings.h"
-#include "correlation/correlation_main.h"
 #include "lib/files/file_access.h"
-#include "lib/help/help.h"
 #include "lib/program/chain.h"
-#include "menu/menu.h"
 #include "portfolio/position_file.h"
-#include "quote_import/quote_import.h"
+#include "portfolio/trendline_store.h"
 #include "sample/data_directory.h"
 #include "sample/sample.h"
 #include "store/keyed_fixture.h"
 #include "store/market_hours.h"
+#include "store/option_day_file.h"
 
 namespace orv::test {
 namespace {
@@ -42,51 +35,6 @@ constexpr int kSpareKeys = 300;
 // A program that neither ends nor asks for a key is ended by the alarm signal.
 constexpr unsigned kSecondsForATrial = 120;
 
-void start_operation(std::string_view help_file) {
-  start_up(std::array<std::string_view, 2>{"T", "0"}, {.help_file = help_file});
-}
-
-int import_main(Arguments) {
-  using namespace quote_import;
-  start_operation("VEKMOD7.MSG");
-  const Result result = run_quote_import(RunOptions::from_letters("YYY"), {10, 5, 20, 40}, "");
-  return failed(result) ? 1 : 0;
-}
-
-// Prints what it finds.
-int settings_main(Arguments) {
-  using namespace closed_report;
-  start_operation("VEKMOD3.MSG");
-  std::array<std::string, 3> texts;
-  std::ignore = read_write_setting_file(Setting::MarketSector, Access::Read, texts[0]);
-  std::ignore = read_write_bundle_flags(Access::Read, texts[1]);
-  std::ignore = read_report_selection(texts[2]);
-  for (const std::string& text : texts) platform::machine().console.terminal().print_line(text);
-  return any_report_selected(ReportGroup::GroupsAndSectors, texts[2]) &&
-                 check_report_prerequisites(ReportSubject::Groups)
-             ? 0
-             : 1;
-}
-
-int messages_main(Arguments) {
-  constexpr int kMostMessages = 60;
-  for (const char* help_file : {"VEKMOD3.MSG", "VEKMOD6.MSG", "VEKMOD7.MSG", "VEKLIB.MSG"}) {
-    start_operation(help_file);
-    for (int number = 1; number <= kMostMessages; ++number) show_help_message(number);
-  }
-  return 0;
-}
-
-const std::map<std::string_view, int (*)(Arguments)> kPrograms{
-    {kMenuProgram, menu::menu_main},
-    {"ORVCORR.EXE", correlation::correlation_main},
-    {"ORVCLSMG.EXE", account_manager::account_manager_main},
-    {"ORVMOD6D.EXE", closed_report::report_main},
-    {"ORVMOD6E.EXE", closed_index::index_builder_main},
-    {kQuoteImport, import_main},
-    {kReadSettings, settings_main},
-    {kEveryMessage, messages_main}};
-
 // For stocks, breadth and so many options that a day takes more than one block.
 std::string quotes_of(std::initializer_list<std::string_view> dates) {
   std::string quotes = "INTER\r\n";
@@ -98,9 +46,39 @@ std::string quotes_of(std::initializer_list<std::string_view> dates) {
     for (const char* ticker : {"$ADV", "$DECL", "$NUHI", "$UVOL"}) add(ticker, "900 800 850 7000");
     for (char month = 'A'; month <= 'X'; ++month)
       add(std::string{"#ALW"} + month + 'B', "2 3 0 40");
+    for (const char* ticker : {"CAHO-P", "FETHW", "GABYP", "NONE"}) add(ticker, "30 31 29 100");
     add("BRMAC", "4.5 4.25 0 10 20");
   }
   return quotes;
+}
+
+// What the suite's other programs leave in the files, and the sample lacks.
+void add_alerts_and_trendlines() {
+  using namespace portfolio;
+  constexpr std::string_view kAlertLetters = "TBOFV";
+  constexpr DayNumber kDay = kLastMarketDate - 400;
+  const TrendlineSet lines{{{{kDay, 20}, {kDay + 300, 90}},
+                            {{kDay + 50, 150}, {kDay + 200, 60}},
+                            {{kDay + 90, 45}, {kDay + 90, 45}}}};
+  for (const char* ticker : {"ALWI", "BRME", "ELCO"}) {
+    EXPECT_EQ(write_trendlines(lines, ticker), Result::Ok);
+  }
+  KeyedFile file = open_account_position_file(0, "TRADE").value().file;
+  for (auto record = position_first(file); record.found(); record = position_next(file)) {
+    record.position.alert_kind =
+        AlertKind{kAlertLetters[record.key.number() % kAlertLetters.size()]};
+    EXPECT_EQ(position_store(file, record.key, record.position), Result::Ok);
+  }
+}
+
+// ALW's window of days is about to move on, and BRM's file holds one day only.
+void age_option_files() {
+  constexpr DayNumber kDay = date_to_day_number(15, 1, 2025);
+  OptionRootHeader header{.underlying = "ALWI", .first_date = kDay, .last_date = kDay};
+  EXPECT_EQ(create_option_day_file("ALW", header), Result::Ok);
+  header.underlying = "BRME";
+  header.kind = OptionFileKind::CurrentDay;
+  EXPECT_EQ(create_option_day_file("BRM", header), Result::Ok);
 }
 
 int number_in_environment(const char* name, int usual) {
@@ -140,6 +118,8 @@ TrialTest::TrialTest() {
                                   .first_date = date_to_day_number(1, 11, 2024),
                                   .last_date = kLastMarketDate}),
             Result::Ok);
+  add_alerts_and_trendlines();
+  age_option_files();
   use_every_program();
 
   for (const auto& entry : fs::recursive_directory_iterator{files.path() / kDataDirectory}) {
@@ -149,8 +129,8 @@ TrialTest::TrialTest() {
 }
 
 void TrialTest::use_every_program() {
-  for (const std::string_view name : kPrograms | std::views::keys) files.write(in_data(name), "");
-  files.write(in_data("VEKDATA.DAT"), quotes_of({"12/17/25", "12/18/25", "12/19/25"}));
+  for (const std::string_view name : programs() | std::views::keys) files.write(in_data(name), "");
+  files.write(in_data("VEKDATA.DAT"), quotes_of({"1/15/25", "1/16/25", "12/18/25"}));
   constexpr Visit kVisits[] = {{"ORVCORR.EXE T 1652", "PAIRS\r\r\r\r"},
                                {"ORVCORR.EXE T 1667", "OIL\r\r\r\rN"},
                                {"ORVCLSMG.EXE T 1104", "TRADE"},
@@ -216,7 +196,7 @@ std::string TrialTest::start(std::string_view command) {
     words.emplace_back(word.begin(), word.end());
   start_machine();
   const Ending ending = run_to_end(
-      [&] { platform::exit_program(kPrograms.at(words.front())(std::span{words}.subspan(1))); });
+      [&] { platform::exit_program(programs().at(words.front())(std::span{words}.subspan(1))); });
   screens_ += "Exit code " + std::to_string(ending.exit_code) + '\n';
   return ending.started;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "robustness/programs.h"
 #include "robustness/typist.h"
 #include "support/machine_test.h"
 
@@ -15,11 +16,6 @@ struct Visit {
   std::string_view command;
   std::string_view keys{};
 };
-
-// Commands for operations that no program starts.
-inline constexpr std::string_view kQuoteImport = "IMPORT";
-inline constexpr std::string_view kReadSettings = "SETTINGS";
-inline constexpr std::string_view kEveryMessage = "MESSAGES";
 
 // Trials of the programs on a small sample in which each of them has already worked. Its data
 // directory lies inside another, which is watched.
