@@ -13,6 +13,7 @@ using platform::OpenMode;
 
 // Longer than any record.
 constexpr std::size_t kLargestPage = 64 * 1024;
+constexpr std::uint32_t kPagesKeptBehind = 2;
 constexpr std::array<std::uint8_t, 4> kBrokenSeal{};
 
 }  // namespace
@@ -61,6 +62,19 @@ void RecordFile::close() {
 
 std::int64_t RecordFile::offset_of(std::uint32_t number) const {
   return static_cast<std::int64_t>(layout_.header_size + number * layout_.record_size);
+}
+
+// A pass through the file gives up the pages that it has left behind, before any other. So it stays
+// within the processor's cache, spares the upper nodes of an index, and leaves little to be written
+// at the close.
+void RecordFile::bring_to_front(std::uint32_t first) {
+  auto page = std::ranges::find(pages_, first, &Page::first);
+  if (page == pages_.end()) {
+    const std::uint32_t left_behind = first - (kPagesKeptBehind << page_shift_);
+    page = std::ranges::find(pages_.begin(), pages_.end() - 1, left_behind, &Page::first);
+    load(*page, first);
+  }
+  std::rotate(pages_.begin(), page, page + 1);
 }
 
 void RecordFile::load(Page& page, std::uint32_t first) {

@@ -82,10 +82,9 @@ class RecordFile {
   };
 
   Page& page_of(std::uint32_t number) {
-    const std::uint32_t page_number = number >> page_shift_;
-    Page& page = pages_[page_number % kPages];
-    if (page.first != page_number << page_shift_) load(page, page_number << page_shift_);
-    return page;
+    const std::uint32_t first = number >> page_shift_ << page_shift_;
+    if (pages_.front().first != first) bring_to_front(first);
+    return pages_.front();
   }
 
   Bytes record_in(Page& page, std::uint32_t number) const {
@@ -94,6 +93,7 @@ class RecordFile {
   }
 
   std::int64_t offset_of(std::uint32_t number) const;
+  void bring_to_front(std::uint32_t first);
   void load(Page& page, std::uint32_t first);
   void write_back(Page& page);
   void break_seal();
@@ -104,7 +104,7 @@ class RecordFile {
   Layout layout_;
   std::uint32_t count_;
   int page_shift_;  // A page holds a power of two of records.
-  std::array<Page, kPages> pages_;
+  std::array<Page, kPages> pages_;  // In the order of their last use, the latest first.
   bool changed_ = false;
   bool sealed_ = true;
   Fault fault_ = Fault::None;
