@@ -82,6 +82,9 @@ bool has_report(const Request& request) {
 }
 
 Result index_coefficients(AnalysisTable& table) {
+  constexpr std::size_t kSortMemory = 40000;
+  constexpr std::size_t kSortMemoryStep = 4096;
+  dbase::dbf_buffer_memory(kSortMemory, 0, kSortMemoryStep);
   Result result = table.db.index_close(table.by_date);
   if (!failed(result)) result = open_analysis_index(table, AnalysisFile::ByCoefficient);
   if (!failed(result)) result = table.db.index_reindex(table.by_coefficient, esc_pressed);

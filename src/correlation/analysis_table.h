@@ -32,8 +32,11 @@ struct AnalysisFields {
   dbase::DbfFieldRef coefficient;  // In the last record of a compared series; else blank.
 };
 
+inline constexpr dbase::ExpectedSizes kExpectedSizes{
+    .tables = 1, .indexes = 1, .index_blocks = 20, .expression_bytes = 2000, .buffer_bytes = 10000};
+
 struct AnalysisTable {
-  dbase::Workspace db = dbase::dbf_init();
+  dbase::Workspace db = dbase::dbf_init(kExpectedSizes);
   AnalysisFields fields;
   int by_date = dbase::kNoHandle;
   int by_change = dbase::kNoHandle;

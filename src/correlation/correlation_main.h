@@ -10,7 +10,7 @@ int correlation_main(Arguments arguments);
 
 enum class ModuleMessages { Close = 0, Open = 1 };
 
-// open_message_file for this program's help file, as start_up does it, or close_message_file.
+// Opens the program's help file; or closes it, and leaves keyboard and cursor ready for the menu.
 void select_module_messages(ModuleMessages wanted);
 
 }  // namespace orv::correlation

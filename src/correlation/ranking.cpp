@@ -41,14 +41,18 @@ Result rank_percent_changes(AnalysisTable& table, SeriesBuild& build, RankTable&
       build.list.add(series.ticker);
       done[next].ranks = ranks_of(series.changes);
     }
-    do {
-      if (esc_pressed()) return Result::Failed;
-      if (done[stored].ticker.empty()) break;
-      const Result result = append_series(table, build.series[stored], done[stored].ranks, dates);
+    if (esc_pressed()) return Result::Failed;
+
+    for (; stored < done.size() && !done[stored].ticker.empty(); ++stored) {
+      // The ranks of the series to come take over the memory of its changes.
+      const Series leaving = std::move(build.series[stored]);
+      const Result result = append_series(table, leaving, done[stored].ranks, dates);
       if (failed(result)) return result;
       done[stored].last_record = table.db.record_number();
-    } while (++stored < done.size());
+      if (esc_pressed()) return Result::Failed;
+    }
   }
+  build.series.clear();
 
   for (RankedSeries& series : done) {
     if (!series.ranks.empty()) ranked.push_back(std::move(series));

@@ -23,8 +23,8 @@ using RankTable = std::vector<RankedSeries>;
 // Null when the symbol is not among them.
 const RankedSeries* find_series(const RankTable& ranked, std::string_view symbol);
 
-// Ranks the series of the build, appends their records to the table and adds them to `ranked`.
-// Failed after ESC.
+// Takes the series out of the build, ranks them, appends their records to the table and adds them
+// to `ranked`. Failed after ESC.
 Result rank_percent_changes(AnalysisTable& table, SeriesBuild& build, RankTable& ranked);
 
 // These read in the order of the index by date, and give EndOfTable when they reach its end.

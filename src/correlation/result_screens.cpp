@@ -4,7 +4,6 @@
 
 #include "correlation/pair_form.h"
 #include "correlation/printouts.h"
-#include "correlation/status_screen.h"
 #include "lib/program/parameters.h"
 #include "lib/screen/keyboard.h"
 #include "lib/screen/window.h"
@@ -21,8 +20,10 @@ constexpr int kRightHalf = 40;
 
 // From the start of a half.
 constexpr int kCoefficientColumn = 1;
+constexpr int kCoefficientHeadColumn = 2;
 constexpr int kTickerColumn = 7;
 constexpr int kDescriptionColumn = 16;
+constexpr int kReferenceColumn = 19;
 constexpr std::size_t kDescriptionCells = 21;
 
 std::string report_title(const Request& request) {
@@ -42,11 +43,11 @@ void draw_middle_line() {
 }
 
 void draw_column_heads(int half, const Request& request) {
-  const ScreenText heads[] = {{{kHeadRow, half + 2}, "Coef"},
+  const ScreenText heads[] = {{{kHeadRow, half + kCoefficientHeadColumn}, "Coef"},
                               {{kHeadRow, half + kTickerColumn}, kind_column_label(request.kind)},
                               {{kHeadRow, half + kDescriptionColumn}, "vs"}};
   write_texts(heads, colours().normal);
-  write_text_at({kHeadRow, half + 19}, colours().data, request.reference.symbol);
+  write_text_at({kHeadRow, half + kReferenceColumn}, colours().data, request.reference.symbol);
 }
 
 void draw_lines(int half, const std::vector<ResultLine>& lines) {
@@ -82,7 +83,7 @@ void show_correlation_report(AnalysisTable& table, const Request& request) {
 
 void draw_correlation_report_header(const Request& request) {
   draw_main_frame(report_title(request));
-  draw_divider(kDividerRow);
+  draw_main_divider(kDividerRow);
   draw_middle_line();
   draw_column_heads(kLeftHalf, request);
   draw_column_heads(kRightHalf, request);

@@ -32,7 +32,8 @@ Result unless_listed(Kind kind, std::string_view symbol, const std::function<Res
 // A group may be asked for in place of the index that the table was built for. That index is then
 // no part of the analysis, though it keeps its records.
 Result leave_out_former_index(AnalysisTable& table, const Request& request, RankTable& ranked) {
-  if (const Result result = table.db.record_go(1); failed(result)) return result;
+  constexpr dbase::RecordNumber kFirstRecord = 1;
+  if (const Result result = table.db.record_go(kFirstRecord); failed(result)) return result;
   const std::string first{trim_right(table.db.field_get_string(table.fields.ticker))};
   if (first == request.reference.symbol) return Result::Ok;
   return unless_listed(request.kind, first, [&] {

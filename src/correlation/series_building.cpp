@@ -125,8 +125,8 @@ Result add_required_series(SeriesBuild& build, std::string_view ticker) {
 }
 
 Result add_chosen_series(SeriesBuild& build) {
-  if (build.request.is_single_pair())
-    return add_required_series(build, build.request.ticker.symbol);
+  const Request& request = build.request;
+  if (request.is_single_pair()) return add_required_series(build, request.ticker.symbol);
 
   platform::TextReader list{kTickerListFile};
   Result result = check_open_result(list.file(), kTickerListFile, IfMissing::Report);

@@ -36,8 +36,8 @@ void show_analysis_status(const Request& request) {
   constexpr int kValueColumn = 25;
   const auto [start, end, period] = request.timeframe;
   draw_main_frame(analysis_kind_name(request.kind, Framed::Yes));
-  draw_divider(kStatus.row + 1);
-  draw_divider(kHeadingRow - 1);
+  draw_main_divider(kStatus.row + 1);
+  draw_main_divider(kHeadingRow - 1);
   write_texts(kLabels, colours().normal);
   write_text_at({4, kValueColumn}, colours().data, day_to_date_layout(DateLayout::Slashed, start));
   write_text_at({5, kValueColumn}, colours().data, day_to_date_layout(DateLayout::Slashed, end));
@@ -47,10 +47,6 @@ void show_analysis_status(const Request& request) {
 
 void show_status(Kind kind, std::string_view status) {
   write_text_at(uses_pair_form(kind) ? kPairResult : kStatus, colours().normal.blinking(), status);
-}
-
-void draw_divider(int row) {
-  draw_separator({row, kMainFrame.left}, kMainFrame.right - kMainFrame.left, colours().box_frame);
 }
 
 void RunningList::show_heading(std::string_view text, int column) const {

@@ -22,9 +22,6 @@ inline constexpr std::string_view kReindexing = "Reindexing Report   ";
 void show_analysis_status(const Request& request);
 void show_status(Kind kind, std::string_view status);
 
-// A divider across the main frame.
-void draw_divider(int row);
-
 // The list in the lower part of the status screen. For the pair kinds it shows nothing.
 class RunningList {
  public:

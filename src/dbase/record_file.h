@@ -103,7 +103,7 @@ class RecordFile {
   platform::File file_;
   Layout layout_;
   std::uint32_t count_;
-  int page_shift_;  // A page holds a power of two of records.
+  int page_shift_;                  // A page holds a power of two of records.
   std::array<Page, kPages> pages_;  // In the order of their last use, the latest first.
   bool changed_ = false;
   bool sealed_ = true;

@@ -193,8 +193,9 @@ std::optional<std::uint64_t> free_space(char drive) {
   const auto root = host_path(std::string{drive, ':', '\\'});
   struct statvfs status {};
   if (!root || ::statvfs(root->c_str(), &status) != 0) return std::nullopt;
-  return machine().disk.pretended_free_space.value_or(std::uint64_t{status.f_bavail} *
-                                                      status.f_frsize);
+  const auto& pretended = machine().disk.pretended_free_space;
+  return pretended.contains(drive) ? pretended.at(drive)
+                                   : std::uint64_t{status.f_bavail} * status.f_frsize;
 }
 
 }  // namespace orv::platform

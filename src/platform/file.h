@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,7 +102,7 @@ struct Disk {
   Error failure = Error::DiskFull;
 
   bool waits_for_commits = true;
-  std::optional<std::uint64_t> pretended_free_space;
+  std::map<char, std::uint64_t> pretended_free_space;  // By drive letter.
 };
 
 }  // namespace orv::platform

@@ -116,7 +116,7 @@ TEST_F(ReportBuild, RemovesTheOldIndexesEvenWhenItGetsNoFurther) {
   write_five_accounts();
   build_and_index();
   script("g", sees(" WARNING "), Key::Enter);
-  EXPECT_EQ(start(closed_report::report_main, "T", [&] { disk().pretended_free_space = 0; }),
+  EXPECT_EQ(start(closed_report::report_main, "T", [&] { disk().pretended_free_space['C'] = 0; }),
             kToMenu);
   EXPECT_FALSE(has_report());
   EXPECT_FALSE(files.has("REPORTS/ORVCLSH.NDX"));

@@ -36,11 +36,11 @@ TEST_F(ReportPrerequisites, TheFirstMissingListIsShownAndLogged) {
 TEST_F(ReportPrerequisites, TheSpaceNeededGrowsWithThePriceFiles) {
   for (int n = 1; n < 420; ++n) files.write("STOCKS/" + std::to_string(n) + ".dta", "");
   for (const std::uint64_t enough : {21504ULL, 1ULL << 32}) {
-    disk().pretended_free_space = enough;
+    disk().pretended_free_space['C'] = enough;
     EXPECT_TRUE(check_disk_space_for_reports());
   }
 
-  disk().pretended_free_space = 21503;
+  disk().pretended_free_space['C'] = 21503;
   script(sees({11, 13}, "to continue without running out of disk space."),
          sees({14, 13}, "You will need approximately 22K to generate"), Key::Enter);
   EXPECT_FALSE(check_disk_space_for_reports());

@@ -104,6 +104,14 @@ TEST_F(Analysis, ChainsBackAtOnceForAnUnknownCode) {
   }
 }
 
+TEST_F(Analysis, OpensItsHelpFileAndEndsWithAClearScreenWhenThereIsNoMenu) {
+  restart();
+  script(Key::F1, sees_message(1), " ", Key::Escape, sees("Function not installed."), " ");
+  const std::string_view arguments[] = {"T", "1653"};
+  EXPECT_EQ(correlation::correlation_main(arguments), 0);
+  EXPECT_THAT(screen_text(), testing::Not(HasSubstr("FUNCTION ERROR")));
+}
+
 TEST_F(Analysis, StoresChangesRanksAndTheCoefficientAsWorkedOutByHand) {
   // Against a market that doubles and then stays: +150 %, +0.5 %, unchanged twice, -75 %.
   const auto closes = [](std::vector<double> values) {
@@ -192,13 +200,38 @@ TEST_F(Analysis, FailsAndShowsTheFormAgainWithoutASeriesThatItNeeds) {
   script("ACME\rLATE\r" + kDaily.keys, sees({18, 14}, "Insufficient data"), sees_message(24), " ");
   fails(Kind::StockToTicker);
 
+  // What cannot be logged is not passed over like a series that is ignored.
+  files.remove("COMM.ER");
+  std::filesystem::create_directory(files.path() / "COMM.ER");
+  script("ACME\r" + kDaily.keys, sees("FILE OPEN ERROR"), " ");
+  fails(Kind::StockToAllStocks);
+  std::filesystem::remove(files.path() / "COMM.ER");
+
   files.remove("STOCKS/COGS.DTA");
   script("ACME\r" + kDaily.keys);
   fails(Kind::StockToAllStocks);
 
+  files.remove("GROUPS/GRPLIST.IDX");
+  script("DJI\r" + kDaily.keys);
+  fails(Kind::IndexToAllGroups);
+
   add({.ticker = "SPX", .kind = SecurityKind::Index}, {{kDaily.days[0], 0}});
-  script("ACME\r" + kDaily.keys);
-  fails(Kind::StockToAllGroups);
+  script("OIL\r" + kDaily.keys);
+  fails(Kind::AllStocksInGroup);
+}
+
+TEST_F(Analysis, FailsWhenThePairsFileCannotBeCreatedAndEndsWhenTheRequestCannotBeSaved) {
+  std::filesystem::create_directory(files.path() / "GROUPS/PAIRS.TXT");
+  script("PAIRS.TXT\r" + kDaily.keys);
+  correlation::run_analysis(Kind::AllPairs);
+  EXPECT_TRUE(saved_request_is_invalid());
+
+  files.remove("GROUPS/ANALYSIS.IDX");
+  files.remove("GROUPS/ANAL.DBF");
+  std::filesystem::create_directory(files.path() / "GROUPS/ANALYSIS.IDX");
+  script(sees("FILE OPEN ERROR"), " ", sees({10, 50}, "01/28/99"), "ACME\r" + kDaily.keys);
+  correlation::run_analysis(Kind::StockToAllStocks);
+  EXPECT_FALSE(files.has("GROUPS/ANAL.DBF"));
 }
 
 TEST_F(Analysis, EndsTheRunButKeepsTheTableWhenTheReferenceIsNotListed) {

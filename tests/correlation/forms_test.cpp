@@ -1,4 +1,3 @@
-#include "correlation/correlation_main.h"
 #include "correlation/disk_estimate.h"
 #include "correlation/form_walk.h"
 #include "correlation/group_form.h"
@@ -119,7 +118,8 @@ TEST_F(Forms, KeepAListOfTickersSortedAndWithoutRepeats) {
          cursor_at({11, 25}), Key::CtrlBackspace,
          sees({11, 14}, "SPX        GAS        DJI        COGS       BOLT"),
          sees({12, 14}, "        "), Key::CtrlEnd, cursor_at({11, 58}), Key::Left, "FUND\r",
-         Key::CtrlHome, Key::Left, cursor_at({11, 14}), Key::Escape);
+         Key::CtrlHome, Key::Left, cursor_at({11, 14}), Key::End, Key::Right, Key::PageDown,
+         Key::F1, sees_message(21), " ", cursor_at({11, 25}), Key::Escape);
   script(sees({9, 14}, "Ticker            Multiple"), sees({10, 32}, "           "), Key::Up, "\r",
          sees({11, 14}, "BOLT       DJI"), "\r\r\r\r");
   ASSERT_EQ(edit(Kind::StockToTicker), Result::Ok);
@@ -156,8 +156,6 @@ TEST_F(Forms, MoveByTheKeyUnlessTheValueIsRefused) {
                                        {Key::Left, 4},    {Key::Enter, 3},         {Key::Plus, 3},
                                        {Key::Home, 0},    {Key::PageUp, 0},        {Key::End, 8},
                                        {Key::CtrlEnd, 5}, {Key::CtrlBackspace, 5}, {Key::F1, 5}};
-  select_module_messages(ModuleMessages::Close);
-  select_module_messages(ModuleMessages::Open);
   script(sees_message(7), " ");
   for (const auto& [key, next] : cases) {
     EXPECT_EQ(next_form_field(Verdict::Valid, fields, 5, key), next);
@@ -182,7 +180,7 @@ TEST(DiskEstimate, CountsTableIndexesAndPairsWithoutWrapping) {
 // 8 histories of 52 weeks: 98,400 bytes, and 24,576 for the largest index.
 TEST_F(Forms, WarnOfAFullDiskAndGoBackToThePeriod) {
   const auto leave_free = [&](int bytes) {
-    return Action{[=, this] { disk().pretended_free_space = bytes; }};
+    return Action{[=, this] { disk().pretended_free_space['C'] = bytes; }};
   };
   script(leave_free(98'399), "ACME\r\r\r\r",
          sees({10, 13}, "There is insufficient space on your drive associated"),
@@ -198,13 +196,23 @@ TEST_F(Forms, WarnOfAFullDiskAndGoBackToThePeriod) {
   EXPECT_EQ(edit(Kind::StockToAllGroups), Result::Escaped);
 }
 
-TEST_F(Forms, NeedNoRoomForSortingOnAGroupDriveOfItsOwn) {
+TEST_F(Forms, NeedRoomForSortingOnTheCurrentDriveWhenTheGroupsHaveTheirOwn) {
   const EnvironmentVariable drive{"ORV_DRIVE_D", files.path() / "GROUPS"};
   restart();
   parameters().paths.stock = "STOCKS\\";
   parameters().paths.group = "D:\\";
-  disk().pretended_free_space = 98'400;
-  EXPECT_TRUE(check_disk_space(TableUse::Build, Kind::StockToAllStocks, {1, 365, Period::Weekly}));
+  const auto fits = [&](std::uint64_t on_c, std::uint64_t on_d) {
+    disk().pretended_free_space = {{'C', on_c}, {'D', on_d}};
+    return check_disk_space(TableUse::Build, Kind::StockToAllStocks, {1, 365, Period::Weekly});
+  };
+  EXPECT_TRUE(fits(24'576, 98'400));
+  script(sees({11, 13}, "with your group data path"), sees("approximately 98K"), " ");
+  EXPECT_FALSE(fits(1'000'000, 98'399));
+  script(sees({10, 13}, "There is insufficient space on your ORV drive "),
+         sees({11, 13}, "to continue without running out of disk space."),
+         sees({12, 13}, "          "), sees("approximately 25K"), " ");
+  EXPECT_FALSE(fits(24'575, 98'400));
+
   parameters().paths.group = "E:\\";
   EXPECT_FALSE(check_disk_space(TableUse::Reuse, Kind::StockToAllStocks, {1, 365, Period::Weekly}));
 }

@@ -80,6 +80,19 @@ TEST_F(PairsReport, LeavesTheOutputAloneWhenTheInputIsNoPairsFile) {
   EXPECT_EQ(files.read("GROUPS/OUT"), "precious");
 }
 
+TEST_F(PairsReport, EndsAtAHeadingOrASavedRequestThatIsCutOff) {
+  files.write("GROUPS/SHORT", " Daily Data Base Analysis \r\nAll Stocks to All Stocks\r\n");
+  EXPECT_EQ(filter_pairs_file({"SHORT", "OUT"}).result, Result::Failed);
+
+  files.write("GROUPS/ANALYSIS.IDX", "11\r\n7302\r\n");
+  run_pairs_file_report();
+  EXPECT_EQ(text_at({6, 21}, 15), "");
+
+  files.remove("GROUPS/ANALYSIS.IDX");
+  script(sees({6, 21}, "Input File Name"), Key::Escape);
+  run_pairs_file_report();
+}
+
 TEST_F(PairsReport, StopsAtEscapeAndKeepsWhatItHas) {
   script(WhileBusy{Key::Escape, 1});
   EXPECT_EQ(filter_pairs_file({"PAIRS.TXT", "OUT"}).result, Result::Escaped);

@@ -1,4 +1,5 @@
 #include "correlation/analysis_table.h"
+#include "correlation/coefficients.h"
 #include "correlation/pairs_file.h"
 #include "correlation/result_screens.h"
 #include "correlation/small_market.h"
@@ -112,6 +113,17 @@ TEST_F(Screens, ShowNineteenAndPrintFiftyOfEachSign) {
   EXPECT_EQ(lines[61], "\f");
   EXPECT_THAT(lines[71], StartsWith("                 -10 "));
   EXPECT_EQ(lines.back(), "\f");
+}
+
+TEST_F(Screens, HaveNoCoefficientForAPairThatTheTableLacks) {
+  AnalysisTable table;
+  const RankTable ranked{{"ENRGY   ", {1, 2}}};
+  for (const auto& [ticker, wanted] : {std::pair{"ACME", Result::Escaped}, {"OIL", Result::Ok}}) {
+    request.ticker = {ticker};
+    const auto [result, coefficient] = correlate_pair(table, ranked, request);
+    EXPECT_EQ(result, wanted);
+    EXPECT_EQ(coefficient, 0);
+  }
 }
 
 TEST_F(Screens, PrintASinglePair) {
