@@ -67,14 +67,16 @@ std::int64_t RecordFile::offset_of(std::uint32_t number) const {
 // A pass through the file gives up the pages that it has left behind, before any other. So it stays
 // within the processor's cache, spares the upper nodes of an index, and leaves little to be written
 // at the close.
-void RecordFile::bring_to_front(std::uint32_t first) {
+void RecordFile::turn_to(std::uint32_t first) {
   auto page = std::ranges::find(pages_, first, &Page::first);
   if (page == pages_.end()) {
     const std::uint32_t left_behind = first - (kPagesKeptBehind << page_shift_);
-    page = std::ranges::find(pages_.begin(), pages_.end() - 1, left_behind, &Page::first);
+    page = std::ranges::find(pages_, left_behind, &Page::first);
+    if (page == pages_.end()) page = std::ranges::min_element(pages_, {}, &Page::last_turn);
     load(*page, first);
   }
-  std::rotate(pages_.begin(), page, page + 1);
+  page->last_turn = ++turns_;
+  current_ = static_cast<std::size_t>(page - pages_.begin());
 }
 
 void RecordFile::load(Page& page, std::uint32_t first) {

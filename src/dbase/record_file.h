@@ -78,13 +78,14 @@ class RecordFile {
     std::uint32_t first = kNone;  // This and the next two are record numbers.
     std::uint32_t first_changed = kNone;
     std::uint32_t end_changed = 0;
+    std::uint64_t last_turn = 0;
     std::vector<std::uint8_t> bytes;
   };
 
   Page& page_of(std::uint32_t number) {
     const std::uint32_t first = number >> page_shift_ << page_shift_;
-    if (pages_.front().first != first) bring_to_front(first);
-    return pages_.front();
+    if (pages_[current_].first != first) turn_to(first);
+    return pages_[current_];
   }
 
   Bytes record_in(Page& page, std::uint32_t number) const {
@@ -93,7 +94,7 @@ class RecordFile {
   }
 
   std::int64_t offset_of(std::uint32_t number) const;
-  void bring_to_front(std::uint32_t first);
+  void turn_to(std::uint32_t first);
   void load(Page& page, std::uint32_t first);
   void write_back(Page& page);
   void break_seal();
@@ -103,8 +104,10 @@ class RecordFile {
   platform::File file_;
   Layout layout_;
   std::uint32_t count_;
-  int page_shift_;                  // A page holds a power of two of records.
-  std::array<Page, kPages> pages_;  // In the order of their last use, the latest first.
+  int page_shift_;  // A page holds a power of two of records.
+  std::array<Page, kPages> pages_;
+  std::size_t current_ = 0;  // The page last used.
+  std::uint64_t turns_ = 0;
   bool changed_ = false;
   bool sealed_ = true;
   Fault fault_ = Fault::None;
