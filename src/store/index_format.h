@@ -6,7 +6,7 @@
 #include "lib/text/byte_codec.h"
 
 // The index file of a keyed record file: 512-byte blocks counted from 1, numbers in little-endian
-// words. docs/keyed-files.md describes it.
+// words. docs/file-formats.md describes it.
 namespace orv::index_format {
 
 inline constexpr int kIndexCount = 11;
