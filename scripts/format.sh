@@ -5,5 +5,4 @@ cd "$(dirname "$0")/.."
 
 options=(-i)
 [[ ${1:-} != --check ]] || options=(--dry-run --Werror)
-git ls-files -z --cached --others --exclude-standard '*.cpp' '*.h' |
-  xargs -0 clang-format "${options[@]}"
+find src tests bench \( -name '*.cpp' -o -name '*.h' \) -exec clang-format "${options[@]}" {} +
