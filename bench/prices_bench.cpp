@@ -24,12 +24,12 @@ std::vector<DayNumber> trading_days_after(DayNumber day, std::size_t count) {
   return days;
 }
 
-void read_history(PriceFile& history, const std::vector<DayNumber>& days) {
+void read_history(PriceFileHandle& history, const std::vector<DayNumber>& days) {
   const auto [result, closes] = read_closes(history, days);
   require(!failed(result) && closes.back() > 0, "reading the closes");
 }
 
-void store_quotes(PriceFile& history, const std::vector<DayNumber>& days) {
+void store_quotes(PriceFileHandle& history, const std::vector<DayNumber>& days) {
   for (const DayNumber day : days) {
     const auto [result, prior] = read_price_record(history, history.header.dates.last);
     require(!failed(result) && !failed(write_price_record(history, day, prior)), "storing a quote");
@@ -45,7 +45,7 @@ void run(int tickers) {
     for (int number = 0; number < tickers; ++number) {
       const std::string ticker =
           number == 0 ? "SPX" : sample::invented_company(number - 1).header.ticker;
-      PriceFile history = open_price_file(ticker, IfMissing::Report);
+      PriceFileHandle history = open_price_file(ticker, IfMissing::Report);
       work(history, its_days);
     }
   };

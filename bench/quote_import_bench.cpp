@@ -55,7 +55,7 @@ void write_quotes(int tickers, const std::vector<DatedPrices>& days) {
 void check_histories(int tickers, const std::vector<DatedPrices>& days) {
   require(!file_exists(kMessageLogFile), "nothing is logged");
   for (int number = 0; number < tickers; ++number) {
-    PriceFile history = open_price_file(ticker_of(number), IfMissing::Report);
+    PriceFileHandle history = open_price_file(ticker_of(number), IfMissing::Report);
     for (const auto& [day, prices] : days) {
       require(read_price_record(history, day).prices.close == prices.close, "a close is stored");
     }

@@ -100,7 +100,7 @@ Result review_gaps(SeriesBuild& build, std::string_view ticker, std::span<const 
   return ignore_series(build, ticker, periods.following);
 }
 
-Result read_series(SeriesBuild& build, std::string_view ticker, PriceFile& history) {
+Result read_series(SeriesBuild& build, std::string_view ticker, PriceFileHandle& history) {
   const PriceFileHeader& header = history.header;
   const DayNumber base = build.periods.base();
   if (header.dates.first > base || header.dates.last < build.request.timeframe.end) {
@@ -167,7 +167,7 @@ void show_series_headings(const RunningList& list) {
 }
 
 Result load_market_series(SeriesBuild& build) {
-  PriceFile history = open_stock_price_file(kMarketTicker, IfMissing::Silent);
+  PriceFileHandle history = open_stock_price_file(kMarketTicker, IfMissing::Silent);
   if (!history.is_open()) return history.open_result;
   CloseReadings readings = read_closes(history, build.periods.with_base);
   build.market = std::move(readings.closes);
@@ -182,7 +182,7 @@ Result load_market_series(SeriesBuild& build) {
 Result add_ticker_series(SeriesBuild& build, std::string_view ticker) {
   if (!build.symbols_seen.emplace(ticker).second) return Result::Ok;
   build.list.add(ticker);
-  PriceFile history = open_price_file(ticker, IfMissing::Silent);
+  PriceFileHandle history = open_price_file(ticker, IfMissing::Silent);
   if (!history.is_open()) return as_error(history.open_result);
   const Result result = read_series(build, ticker, history);
   return first_failure(as_error(close_price_file(history)), result);
@@ -195,7 +195,7 @@ Result add_master_list_series(SeriesBuild& build, Compared wanted) {
 }
 
 Result add_member_series(SeriesBuild& build, std::string_view group) {
-  PriceFile history = open_group_price_file(group, IfMissing::Silent);
+  PriceFileHandle history = open_group_price_file(group, IfMissing::Silent);
   if (history.open_result == Result::Missing) return Result::Ok;
   Result result = history.is_open() ? close_price_file(history) : history.open_result;
   if (!history.header.is_active()) return result;

@@ -39,7 +39,7 @@ std::nullopt_t refuse(int message_number) {
 }
 
 std::optional<PriceFileHeader> find_history(std::string_view symbol) {
-  PriceFile history = open_price_file(symbol, IfMissing::Silent);
+  PriceFileHandle history = open_price_file(symbol, IfMissing::Silent);
   if (!history.is_open()) return refuse(message::kUnknownSymbol);
   std::ignore = close_price_file(history);
   return std::move(history.header);

@@ -40,7 +40,7 @@ void take_series(OptionLookup& option, const OptionSeriesRecord& series) {
 }  // namespace
 
 SecurityKind lookup_ticker_price_types(PositionRecord& position) {
-  const PriceFile history = open_stock_price_file(position.ticker, IfMissing::Silent);
+  const PriceFileHandle history = open_stock_price_file(position.ticker, IfMissing::Silent);
   position.units_per_contract = 1;
   if (!history.is_open()) {
     position.storage_type = parameters().default_storage_type;

@@ -13,7 +13,7 @@ namespace {
 using BlocksByNumber = std::map<int, Block>;
 
 // The header blocks that hold trendlines. One that the file doesn't reach is all zeros.
-std::optional<BlocksByNumber> read_trendline_blocks(const PriceFile& history) {
+std::optional<BlocksByNumber> read_trendline_blocks(const PriceFileHandle& history) {
   BlocksByNumber blocks;
   for (const TrendlinePlace place : trendline_places(history.header.type())) {
     if (blocks.contains(place.block)) continue;
@@ -46,7 +46,7 @@ void put_price24(Bytes record, std::size_t offset, float price) {
   put_u24_le(record, offset, static_cast<std::uint32_t>(hundredths));
 }
 
-StoredTrendlines unpack_trendlines(const PriceFile& history) {
+StoredTrendlines unpack_trendlines(const PriceFileHandle& history) {
   const std::optional<BlocksByNumber> blocks = read_trendline_blocks(history);
   if (!blocks) return {Result::Failed};
 
@@ -60,7 +60,7 @@ StoredTrendlines unpack_trendlines(const PriceFile& history) {
   return stored;
 }
 
-Result pack_trendlines(PriceFile& history, const TrendlineSet& lines) {
+Result pack_trendlines(PriceFileHandle& history, const TrendlineSet& lines) {
   std::optional<BlocksByNumber> blocks = read_trendline_blocks(history);
   if (!blocks) return Result::Failed;
 
@@ -81,12 +81,12 @@ Result pack_trendlines(PriceFile& history, const TrendlineSet& lines) {
 }
 
 StoredTrendlines read_trendlines(std::string_view ticker) {
-  const PriceFile history = open_price_file(ticker, IfMissing::Silent);
+  const PriceFileHandle history = open_price_file(ticker, IfMissing::Silent);
   return history.is_open() ? unpack_trendlines(history) : StoredTrendlines{history.open_result};
 }
 
 Result write_trendlines(const TrendlineSet& lines, std::string_view ticker) {
-  PriceFile history = open_price_file(ticker, IfMissing::Silent);
+  PriceFileHandle history = open_price_file(ticker, IfMissing::Silent);
   if (!history.is_open()) return history.open_result;
   const Result packed = pack_trendlines(history, lines);
   return first_failure(packed, close_price_file(history));

@@ -19,9 +19,9 @@ struct StoredTrendlines {
   TrendlineSet lines{};
 };
 
-StoredTrendlines unpack_trendlines(const PriceFile& history);
+StoredTrendlines unpack_trendlines(const PriceFileHandle& history);
 // Leaves every other byte of the header as it is.
-Result pack_trendlines(PriceFile& history, const TrendlineSet& lines);
+Result pack_trendlines(PriceFileHandle& history, const TrendlineSet& lines);
 
 StoredTrendlines read_trendlines(std::string_view ticker);
 Result write_trendlines(const TrendlineSet& lines, std::string_view ticker);

@@ -106,7 +106,7 @@ void compute_returns(PositionRecord& position, Fees fees) {
   position.annualised_roi = saturate_to_word(days > 0 ? percent / days * kDaysPerYear : 0);
 }
 
-std::optional<double> close_on(PriceFile& history, DayNumber day) {
+std::optional<double> close_on(PriceFileHandle& history, DayNumber day) {
   const PriceReading reading = read_price_record(history, day);
   if (failed(reading.result) || reading.prices.close == 0) return std::nullopt;
   return reading.prices.close;
@@ -148,7 +148,7 @@ void trendline_band_for_day(PositionRecord& position) {
 }
 
 Crossings count_trendline_crossings(const PositionRecord& position) {
-  PriceFile history = open_stock_price_file(position.ticker, IfMissing::Silent);
+  PriceFileHandle history = open_stock_price_file(position.ticker, IfMissing::Silent);
   if (!history.is_open()) return Crossings::Even;
   const auto [result, lines] = unpack_trendlines(history);
   if (failed(result)) return Crossings::Even;
@@ -176,7 +176,7 @@ Crossings count_trendline_crossings(const PositionRecord& position) {
 }
 
 std::optional<double> last_close_before(std::string_view ticker, DayNumber day) {
-  PriceFile history = open_stock_price_file(ticker, IfMissing::Silent);
+  PriceFileHandle history = open_stock_price_file(ticker, IfMissing::Silent);
   if (!history.is_open() || day <= history.header.dates.first) return std::nullopt;
   return close_on(history, trading_day_on_or_before(static_cast<DayNumber>(day - 1)));
 }

@@ -46,7 +46,7 @@ std::optional<DailyPrices> to_record(const Quote& quote, PriceRecordLayout layou
 // The latest trading day before `day` that has a close; zeros when there is none. The calendar,
 // which reads a file for each year, is asked only about days that have a close: so a long gap is
 // crossed quickly.
-PriceReading read_prior_day(PriceFile& history, DayNumber day) {
+PriceReading read_prior_day(PriceFileHandle& history, DayNumber day) {
   const int first_slot = trading_slot_index(history.header.dates.first);
   for (int slot = trading_slot_index(day) - 1; slot >= first_slot; --slot) {
     const DayNumber candidate = trading_index_to_day(slot);
@@ -57,7 +57,7 @@ PriceReading read_prior_day(PriceFile& history, DayNumber day) {
 }
 
 // Checks the quote against the prior day, and settles the record's open.
-Result follow_prior_day(PriceFile& history, const Quote& quote, DailyPrices& record) {
+Result follow_prior_day(PriceFileHandle& history, const Quote& quote, DailyPrices& record) {
   const auto [read, prior] = read_prior_day(history, quote.day);
   const Result checked =
       failed(read) ? logged(read, history.header.ticker)
@@ -67,7 +67,7 @@ Result follow_prior_day(PriceFile& history, const Quote& quote, DailyPrices& rec
 }
 
 // A future's volume and open interest may come after its prices, in a quote of their own.
-Result add_counts_to_day(PriceFile& history, DayNumber day, const DailyPrices& counts) {
+Result add_counts_to_day(PriceFileHandle& history, DayNumber day, const DailyPrices& counts) {
   auto [read, stored] = read_price_record(history, day);
   if (failed(read) || stored.close <= 0) return read;
   if (counts.volume != 0) stored.volume = counts.volume;
@@ -75,14 +75,14 @@ Result add_counts_to_day(PriceFile& history, DayNumber day, const DailyPrices& c
   return write_price_record(history, day, stored);
 }
 
-Result write_day(PriceFile& history, DayNumber day, const DailyPrices& record) {
+Result write_day(PriceFileHandle& history, DayNumber day, const DailyPrices& record) {
   if (day < history.header.dates.first) return Result::Ok;
   const Result written = record.close > 0 ? write_price_record(history, day, record)
                                           : add_counts_to_day(history, day, record);
   return logged(written, history.header.ticker);
 }
 
-Receipt store_in(PriceFile& history, const Quote& quote) {
+Receipt store_in(PriceFileHandle& history, const Quote& quote) {
   const PriceFileHeader& header = history.header;
   const Receipt checked = validate_quote(kLog, kind_of(quote, header), quote);
   if (checked.discarded) return checked;

@@ -24,7 +24,7 @@ class StockStore {
 
   QuoteFileHeader header_;
   std::optional<std::string> ticker_;
-  PriceFile history_;
+  PriceFileHandle history_;
 };
 
 }  // namespace orv::quote_import

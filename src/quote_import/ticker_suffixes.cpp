@@ -60,8 +60,8 @@ std::vector<Spelling> other_spellings(std::string_view name) {
 
 }  // namespace
 
-PriceFile open_ticker_with_suffix_rules(std::string_view name) {
-  PriceFile history = open_stock_price_file(name, IfMissing::Silent);
+PriceFileHandle open_ticker_with_suffix_rules(std::string_view name) {
+  PriceFileHandle history = open_stock_price_file(name, IfMissing::Silent);
   if (history.open_result != Result::Missing) return history;
 
   for (const auto& [spelling, required_kind] : other_spellings(name)) {

@@ -14,7 +14,7 @@ constexpr std::ptrdiff_t kStocksWithOptions = 2;
 
 void read_into(std::vector<Security>& list, std::string_view ticker, Securities& market) {
   if (failed(market.result)) return;
-  PriceFile history = open_stock_price_file(ticker, IfMissing::Report);
+  PriceFileHandle history = open_stock_price_file(ticker, IfMissing::Report);
   auto [result, closes] =
       history.is_open() ? read_closes(history, market.days) : CloseReadings{history.open_result};
   market.result = result;

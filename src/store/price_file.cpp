@@ -52,7 +52,7 @@ class RecordMap {
   int per_block_;
 };
 
-PriceFile open_history(PriceFileType type, std::string_view ticker, IfMissing if_missing) {
+PriceFileHandle open_history(PriceFileType type, std::string_view ticker, IfMissing if_missing) {
   const auto path = price_file_path(type, ticker);
   if (!path) {
     if (if_missing == IfMissing::Silent) return {};
@@ -76,7 +76,7 @@ PriceFile open_history(PriceFileType type, std::string_view ticker, IfMissing if
 
 // Makes a short file reach to the end of the block, and gives that block. A file that was cut off
 // inside a block keeps the whole records that it has there.
-Result extend_to_block(PriceFile& history, int wanted, Block& block) {
+Result extend_to_block(PriceFileHandle& history, int wanted, Block& block) {
   const int first_short = static_cast<int>(history.file.size() / std::ssize(block)) + 1;
   if (first_short <= kPriceHeaderBlock || first_short > wanted) return Result::IoError;
 
@@ -94,7 +94,7 @@ Result extend_to_block(PriceFile& history, int wanted, Block& block) {
   return Result::Ok;
 }
 
-Result load_block(PriceFile& history, int number, Refresh refresh) {
+Result load_block(PriceFileHandle& history, int number, Refresh refresh) {
   if (history.cached_block_number == number && refresh == Refresh::No) return Result::Ok;
 
   history.cached_block_number.reset();
@@ -115,7 +115,7 @@ std::vector<std::uint8_t> read_block_run(const File& file, int first, int last) 
   return run;
 }
 
-Result rewrite_header(PriceFile& history, DayNumber day, EndOfDay end_of_day) {
+Result rewrite_header(PriceFileHandle& history, DayNumber day, EndOfDay end_of_day) {
   Block block;
   if (!read_whole_block(history.file, kPriceHeaderBlock, block)) return Result::Failed;
   history.header.dates.settle_last_final(day, end_of_day);
@@ -123,7 +123,7 @@ Result rewrite_header(PriceFile& history, DayNumber day, EndOfDay end_of_day) {
   return write_block(history.file, kPriceHeaderBlock, block);
 }
 
-Result rewrite_and_close(PriceFile& history, DayNumber day, EndOfDay end_of_day) {
+Result rewrite_and_close(PriceFileHandle& history, DayNumber day, EndOfDay end_of_day) {
   const Result rewritten = rewrite_header(history, day, end_of_day);
   return first_failure(rewritten, close_price_file(history));
 }
@@ -140,8 +140,8 @@ std::optional<std::string> price_file_path(PriceFileType type, std::string_view 
   return type == PriceFileType::Stock ? paths.stock + name + ".DTA" : paths.group + name + ".IDD";
 }
 
-PriceFile open_price_file(std::string_view ticker, IfMissing if_missing) {
-  PriceFile history = open_stock_price_file(ticker, IfMissing::Silent);
+PriceFileHandle open_price_file(std::string_view ticker, IfMissing if_missing) {
+  PriceFileHandle history = open_stock_price_file(ticker, IfMissing::Silent);
   if (history.open_result == Result::Missing) {
     history = open_group_price_file(ticker, IfMissing::Silent);
   }
@@ -151,15 +151,15 @@ PriceFile open_price_file(std::string_view ticker, IfMissing if_missing) {
   return history;
 }
 
-PriceFile open_stock_price_file(std::string_view ticker, IfMissing if_missing) {
+PriceFileHandle open_stock_price_file(std::string_view ticker, IfMissing if_missing) {
   return open_history(PriceFileType::Stock, ticker, if_missing);
 }
 
-PriceFile open_group_price_file(std::string_view symbol, IfMissing if_missing) {
+PriceFileHandle open_group_price_file(std::string_view symbol, IfMissing if_missing) {
   return open_history(PriceFileType::Group, symbol, if_missing);
 }
 
-PriceReading read_price_record(PriceFile& history, DayNumber day, Refresh refresh) {
+PriceReading read_price_record(PriceFileHandle& history, DayNumber day, Refresh refresh) {
   if (day < history.header.dates.first) return {Result::Missing};
   const RecordPlace place = RecordMap{history.header}.place_of(day);
   if (const Result result = load_block(history, place.block, refresh); failed(result)) {
@@ -169,7 +169,7 @@ PriceReading read_price_record(PriceFile& history, DayNumber day, Refresh refres
   return {Result::Ok, unpack_price_record(record, history.header.record_layout())};
 }
 
-CloseReadings read_closes(PriceFile& history, std::span<const DayNumber> days) {
+CloseReadings read_closes(PriceFileHandle& history, std::span<const DayNumber> days) {
   if (days.empty()) return {};
   if (days.front() < history.header.dates.first) return {Result::Missing};
 
@@ -193,7 +193,7 @@ CloseReadings read_closes(PriceFile& history, std::span<const DayNumber> days) {
   return {Result::Ok, std::move(closes)};
 }
 
-Result write_price_record(PriceFile& history, DayNumber day, const DailyPrices& prices,
+Result write_price_record(PriceFileHandle& history, DayNumber day, const DailyPrices& prices,
                           Refresh refresh) {
   PriceDates& dates = history.header.dates;
   if (day < dates.first) return Result::Missing;
@@ -212,15 +212,15 @@ Result write_price_record(PriceFile& history, DayNumber day, const DailyPrices& 
   return result;
 }
 
-Result close_stock_price_file(PriceFile& history, DayNumber day, EndOfDay end_of_day) {
+Result close_stock_price_file(PriceFileHandle& history, DayNumber day, EndOfDay end_of_day) {
   return rewrite_and_close(history, day, end_of_day);
 }
 
-Result close_group_price_file(PriceFile& history, DayNumber day, EndOfDay end_of_day) {
+Result close_group_price_file(PriceFileHandle& history, DayNumber day, EndOfDay end_of_day) {
   return rewrite_and_close(history, day, end_of_day);
 }
 
-Result close_price_file(PriceFile& history, std::optional<DayNumber> rewrite_for_day) {
+Result close_price_file(PriceFileHandle& history, std::optional<DayNumber> rewrite_for_day) {
   if (rewrite_for_day) return rewrite_and_close(history, *rewrite_for_day, EndOfDay::Yes);
   history.cached_block_number.reset();
   return close_file_checked(history.file);

@@ -15,7 +15,7 @@
 namespace orv {
 
 // An open price history. Destroying it closes the file without rewriting the header.
-struct PriceFile {
+struct PriceFileHandle {
   // Ok; Missing when there is no such file; Failed after the file-error box.
   Result open_result = Result::Missing;
   PriceFileHeader header{};
@@ -34,12 +34,12 @@ std::optional<std::string> price_file_path(PriceFileType type, std::string_view 
 
 // Opens the ticker's .DTA file or, when there is none, its .IDD file. When both are missing the
 // result is Missing, whether or not that is reported. A file without a whole header is Failed.
-PriceFile open_price_file(std::string_view ticker, IfMissing if_missing);
+PriceFileHandle open_price_file(std::string_view ticker, IfMissing if_missing);
 // These try one type only, and end as check_open_result does.
-PriceFile open_stock_price_file(std::string_view ticker, IfMissing if_missing);
-PriceFile open_group_price_file(std::string_view symbol, IfMissing if_missing);
+PriceFileHandle open_stock_price_file(std::string_view ticker, IfMissing if_missing);
+PriceFileHandle open_group_price_file(std::string_view symbol, IfMissing if_missing);
 
-// Needed only to see what was written through another PriceFile.
+// Needed only to see what was written through another PriceFileHandle.
 enum class Refresh { No, Yes };
 
 struct PriceReading {
@@ -49,7 +49,8 @@ struct PriceReading {
 
 // A day before the first date is Missing. A day past the end of the file makes it grow by zero
 // blocks, which may fail as a write does.
-PriceReading read_price_record(PriceFile& history, DayNumber day, Refresh refresh = Refresh::No);
+PriceReading read_price_record(PriceFileHandle& history, DayNumber day,
+                               Refresh refresh = Refresh::No);
 
 struct CloseReadings {
   Result result = Result::Ok;
@@ -57,19 +58,19 @@ struct CloseReadings {
 };
 
 // What read_price_record gives for each of the days, which must ascend, in a single read.
-CloseReadings read_closes(PriceFile& history, std::span<const DayNumber> days);
+CloseReadings read_closes(PriceFileHandle& history, std::span<const DayNumber> days);
 
 // Writes the day at once, and moves the last date in memory up to it. Nothing is written or shown
 // for a day before the first date (Missing) or a price that doesn't fit the format (Failed).
-Result write_price_record(PriceFile& history, DayNumber day, const DailyPrices& prices,
+Result write_price_record(PriceFileHandle& history, DayNumber day, const DailyPrices& prices,
                           Refresh refresh = Refresh::No);
 
 // These rewrite the header, with the last final date that follows from the day loaded, and close
 // the file even when that fails.
-Result close_stock_price_file(PriceFile& history, DayNumber day, EndOfDay end_of_day);
-Result close_group_price_file(PriceFile& history, DayNumber day, EndOfDay end_of_day);
+Result close_stock_price_file(PriceFileHandle& history, DayNumber day, EndOfDay end_of_day);
+Result close_group_price_file(PriceFileHandle& history, DayNumber day, EndOfDay end_of_day);
 // Rewrites the header first only when it is given a day, whose prices are then final.
-Result close_price_file(PriceFile& history, std::optional<DayNumber> rewrite_for_day = {});
+Result close_price_file(PriceFileHandle& history, std::optional<DayNumber> rewrite_for_day = {});
 
 struct DatedPrices {
   DayNumber day = 0;

@@ -16,28 +16,28 @@ struct HeaderLayout {
   std::size_t last_final_date;
 };
 
-constexpr HeaderLayout kStockHeader{.ticker = kTickerLayout.field(TickerField::Ticker),
-                                    .name = kTickerLayout.field(TickerField::Name),
-                                    .kind = kTickerLayout.field(TickerField::Kind).offset,
-                                    .status = kTickerLayout.field(TickerField::Status).offset,
-                                    .first_date = 72,
-                                    .last_date = 74,
-                                    .last_final_date = 76};
+constexpr HeaderLayout kPriceFileHeader{.ticker = kTickerLayout.field(TickerField::Ticker),
+                                        .name = kTickerLayout.field(TickerField::Name),
+                                        .kind = kTickerLayout.field(TickerField::Kind).offset,
+                                        .status = kTickerLayout.field(TickerField::Status).offset,
+                                        .first_date = 72,
+                                        .last_date = 74,
+                                        .last_final_date = 76};
 constexpr std::size_t kStockFormat = kTickerLayout.field(TickerField::StorageType).offset;
 constexpr std::size_t kStockDisplayType = kTickerLayout.field(TickerField::DisplayType).offset;
 constexpr int kStockKeptFields[] = {6, 7, 8, 10, 11};
 
-constexpr HeaderLayout kGroupHeader{.ticker = kGroupLayout.field(GroupField::Symbol),
-                                    .name = kGroupLayout.field(GroupField::Name),
-                                    .kind = kGroupLayout.field(GroupField::Type).offset,
-                                    .status = kGroupLayout.field(GroupField::Status).offset,
-                                    .first_date = 47,
-                                    .last_date = 49,
-                                    .last_final_date = 51};
+constexpr HeaderLayout kGroupFileHeader{.ticker = kGroupLayout.field(GroupField::Symbol),
+                                        .name = kGroupLayout.field(GroupField::Name),
+                                        .kind = kGroupLayout.field(GroupField::Type).offset,
+                                        .status = kGroupLayout.field(GroupField::Status).offset,
+                                        .first_date = 47,
+                                        .last_date = 49,
+                                        .last_final_date = 51};
 constexpr ByteField kGroupMembers = kGroupLayout.field(GroupField::Members);
 
 const HeaderLayout& layout_of(PriceFileType type) {
-  return type == PriceFileType::Stock ? kStockHeader : kGroupHeader;
+  return type == PriceFileType::Stock ? kPriceFileHeader : kGroupFileHeader;
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ double unpack_close(ConstBytes record, PriceFormat format) {
   return get_price(record, kClose, format);
 }
 
-bool pack_price_record(Bytes record, PriceRecordLayout layout, DailyPrices prices) {
+bool pack_price_record(PriceRecord record, PriceRecordLayout layout, DailyPrices prices) {
   const PriceFormat format = layout.format;
   const bool is_fund = layout.kind == SecurityKind::MutualFund;
   const std::array in_order{is_fund ? prices.close : prices.open, prices.high, prices.low,

@@ -21,6 +21,9 @@ struct DailyPrices {
   bool operator==(const DailyPrices&) const = default;
 };
 
+// The packed bytes of a day, where they lie in their block.
+using PriceRecord = Bytes;
+
 struct PriceRecordLayout {
   PriceFormat format;
   SecurityKind kind;
@@ -39,6 +42,7 @@ double unpack_close(ConstBytes record, PriceFormat format);
 // Decimals are rounded; thirty-seconds, and the fraction of a format without one, are cut off. A
 // mutual fund's open is its close, and its volume bytes stay as they are. False, with the record
 // unchanged, when a price doesn't fit the format.
-[[nodiscard]] bool pack_price_record(Bytes record, PriceRecordLayout layout, DailyPrices prices);
+[[nodiscard]] bool pack_price_record(PriceRecord record, PriceRecordLayout layout,
+                                     DailyPrices prices);
 
 }  // namespace orv

@@ -61,7 +61,7 @@ class ImportTest : public MachineTest {
   }
 
   static DailyPrices prices_of(std::string_view ticker, DayNumber day) {
-    PriceFile history = open_price_file(ticker, IfMissing::Report);
+    PriceFileHandle history = open_price_file(ticker, IfMissing::Report);
     return read_price_record(history, day).prices;
   }
 

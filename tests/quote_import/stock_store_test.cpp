@@ -96,7 +96,7 @@ TEST_F(StockStoreTest, TriesTheOtherSpellingsOfATicker) {
                                                         {"WXYZM", ""},
                                                         {"", ""}};
   for (const auto& [name, found] : kCases) {
-    const PriceFile history = open_ticker_with_suffix_rules(name);
+    const PriceFileHandle history = open_ticker_with_suffix_rules(name);
     EXPECT_EQ(history.header.ticker, found) << name;
     EXPECT_EQ(history.open_result, *found != '\0' ? Result::Ok : Result::Missing) << name;
   }

@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using SampleAccounts = MachineTest;
 
 double close_of(const std::string& ticker, DayNumber day) {
-  PriceFile history = open_price_file(ticker, IfMissing::Report);
+  PriceFileHandle history = open_price_file(ticker, IfMissing::Report);
   return read_price_record(history, day).prices.close;
 }
 

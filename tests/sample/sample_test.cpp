@@ -17,13 +17,13 @@ using Sample = MachineTest;
 
 constexpr DayNumber kLastDay = date_to_day_number(31, 12, 2025);
 
-PriceFile open(std::string_view ticker) {
+PriceFileHandle open(std::string_view ticker) {
   return open_price_file(ticker, IfMissing::Report);
 }
 
 // On every trading day of the file.
 std::vector<double> closes_of(std::string_view ticker) {
-  PriceFile history = open(ticker);
+  PriceFileHandle history = open(ticker);
   std::vector<DayNumber> days;
   for (DayNumber day = history.header.dates.first; day <= history.header.dates.last; ++day) {
     if (is_trading_day(day)) days.push_back(day);

@@ -39,7 +39,7 @@ class PriceFiles : public MachineTest {
     files.write("G/METALS.IDD", group_header());
   }
 
-  static PriceFile open(std::string_view ticker = "ACME") {
+  static PriceFileHandle open(std::string_view ticker = "ACME") {
     return open_price_file(ticker, IfMissing::Silent);
   }
   std::string acme() const { return files.read("S/ACME.DTA"); }
@@ -94,7 +94,7 @@ TEST_F(PriceFiles, OpenFailuresAreShown) {
 
   files.write("S/METALS.DTA", stock_header().substr(0, 511));
   script(sees("FILE OPEN ERROR - S\\METALS.DTA"), Key::Enter);
-  const PriceFile cut_off = open("METALS");
+  const PriceFileHandle cut_off = open("METALS");
   EXPECT_EQ(cut_off.open_result, Result::Failed);
   EXPECT_FALSE(cut_off.is_open());
 }
@@ -105,7 +105,7 @@ TEST_F(PriceFiles, ADayLiesAtItsSlotAndRecordsNeverStraddleBlocks) {
                                               {"FII", 25, 3 * kBlock + 96}}) {
     files.write("S/ACME.DTA",
                 (stock_header(letters) + std::string(2 * kBlock, '\0')).replace(offset, 1, "\x09"));
-    PriceFile history = open();
+    PriceFileHandle history = open();
     EXPECT_EQ(read_price_record(history, weekday(days)).prices.open, 9);
     const auto saturday_before = static_cast<DayNumber>(weekday(days) - 2);
     EXPECT_EQ(read_price_record(history, saturday_before).prices.open, 9);
@@ -114,7 +114,7 @@ TEST_F(PriceFiles, ADayLiesAtItsSlotAndRecordsNeverStraddleBlocks) {
 }
 
 TEST_F(PriceFiles, ADayBeforeTheFirstDateTouchesNothing) {
-  PriceFile history = open();
+  PriceFileHandle history = open();
   for (const DayNumber day : std::initializer_list<DayNumber>{kMonday - 1, kMonday - 60, -32768}) {
     EXPECT_EQ(read_price_record(history, day).result, Result::Missing);
     EXPECT_EQ(read_closes(history, std::array{day, kMonday}).result, Result::Missing);
@@ -126,14 +126,14 @@ TEST_F(PriceFiles, ADayBeforeTheFirstDateTouchesNothing) {
 TEST_F(PriceFiles, ReadingPastTheEndAddsZeroBlocksAndKeepsTheWholeRecordsOfACutOffOne) {
   const std::string record(16, '\1');
   files.write("S/ACME.DTA", stock_header() + record + record.substr(0, 11));
-  PriceFile history = open();
+  PriceFileHandle history = open();
   EXPECT_THAT(read_price_record(history, weekday(64)),
               testing::FieldsAre(Result::Ok, DailyPrices{}));
   EXPECT_EQ(acme(), stock_header() + record + std::string(3 * kBlock - 16, '\0'));
 }
 
 TEST_F(PriceFiles, ClosesAreReadTogetherUpToAFailure) {
-  PriceFile history = open();
+  PriceFileHandle history = open();
   for (const int day : {31, 32, 70}) {
     ASSERT_EQ(write_price_record(history, weekday(day), {.close = day + 0.5}), Result::Ok);
   }
@@ -148,8 +148,8 @@ TEST_F(PriceFiles, ClosesAreReadTogetherUpToAFailure) {
 }
 
 TEST_F(PriceFiles, EachOpenFileHasItsOwnBlock) {
-  PriceFile writer = open();
-  PriceFile reader = open();
+  PriceFileHandle writer = open();
+  PriceFileHandle reader = open();
   EXPECT_EQ(read_price_record(reader, kMonday).prices.close, 0);
   EXPECT_EQ(write_price_record(writer, kMonday, {.close = 5}), Result::Ok);
   EXPECT_EQ(read_price_record(reader, kMonday, Refresh::Yes).prices.close, 5);
@@ -158,7 +158,7 @@ TEST_F(PriceFiles, EachOpenFileHasItsOwnBlock) {
 }
 
 TEST_F(PriceFiles, AFailedWriteLeavesNoTrace) {
-  PriceFile history = open();
+  PriceFileHandle history = open();
   EXPECT_EQ(write_price_record(history, weekday(4), {.close = 70000}), Result::Failed);
   fail_one_write(1);
   script(sees("OUT OF DISK SPACE"), Key::Enter);
@@ -175,7 +175,7 @@ TEST_F(PriceFiles, ClosingSettlesTheLastFinalDateAndKeepsTheOtherBytes) {
                                                        {2, EndOfDay::No, '\x6A'}}) {
     std::string header = stock_header().replace(46, 9, "kept text").replace(78, 900, 900, 'x');
     files.write("S/ACME.DTA", header);
-    PriceFile history = open();
+    PriceFileHandle history = open();
     EXPECT_EQ(write_price_record(history, weekday(4), {.close = 5}), Result::Ok);
     EXPECT_EQ(close_stock_price_file(history, weekday(loaded), end_of_day), Result::Ok);
     EXPECT_EQ(acme().substr(0, 2 * kBlock), header.replace(74, 3, "\x6D\x15"s + final_date));
@@ -183,7 +183,7 @@ TEST_F(PriceFiles, ClosingSettlesTheLastFinalDateAndKeepsTheOtherBytes) {
 }
 
 TEST_F(PriceFiles, TheHeaderIsRewrittenOnlyWhenAskedAndWhole) {
-  PriceFile history = open("METALS");
+  PriceFileHandle history = open("METALS");
   EXPECT_EQ(close_price_file(history), Result::Ok);
   EXPECT_EQ(files.read("G/METALS.IDD"), group_header());
   history = open("METALS");
@@ -199,7 +199,7 @@ TEST_F(PriceFiles, TheHeaderIsRewrittenOnlyWhenAskedAndWhole) {
 }
 
 TEST_F(PriceFiles, AFailedCloseFailsTheRewrite) {
-  PriceFile history = open();
+  PriceFileHandle history = open();
   fail_one_close(1);
   script(sees("A file close error"), Key::Enter);
   EXPECT_EQ(close_stock_price_file(history, kMonday, EndOfDay::Yes), Result::Failed);
@@ -208,7 +208,7 @@ TEST_F(PriceFiles, AFailedCloseFailsTheRewrite) {
 
 TEST_F(PriceFiles, TheWidestSpanOfDatesIsSafe) {
   files.patch("S/ACME.DTA", 72, "\x00\x81"s);
-  PriceFile history = open();
+  PriceFileHandle history = open();
   EXPECT_THAT(read_closes(history, std::array<DayNumber, 2>{-32768, 32767}),
               testing::FieldsAre(Result::Ok, ElementsAre(0, 0)));
 }
