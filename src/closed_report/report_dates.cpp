@@ -19,10 +19,6 @@ struct DayRange {
   DayNumber end;
 };
 
-DayNumber days_after(DayNumber day, int days) {
-  return static_cast<DayNumber>(day + days);
-}
-
 DayNumber skip_holidays_back(DayNumber day) {
   while (weekday_or_holiday(day) == Weekday::Holiday) --day;
   return day;

@@ -54,12 +54,10 @@ Result read_first_line(std::string_view path, std::string& text) {
   return check_read(reader.error());
 }
 
-Result write_lines(std::string_view path, const std::vector<std::string_view>& lines) {
+Result write_lines(std::string_view path, const std::vector<std::string>& lines) {
   platform::TextWriter writer{path, platform::OpenMode::Create};
   if (failed(check_fopen(writer.file(), path, IfMissing::Silent))) return Result::Missing;
-  for (const std::string_view line : lines) {
-    if (const Result written = write_line_checked(writer, line); failed(written)) return written;
-  }
+  if (const Result written = write_lines_checked(writer, lines); failed(written)) return written;
   return close_stream_checked(writer);
 }
 
@@ -97,7 +95,7 @@ Result read_report_selection(std::string& flags) {
 }
 
 Result write_report_selection(std::string_view flags) {
-  return write_lines(in_report_directory(kSelectionFile), {flags});
+  return write_lines(in_report_directory(kSelectionFile), {std::string{flags}});
 }
 
 bool any_report_selected(ReportGroup group, std::string_view flags) {
@@ -113,7 +111,7 @@ std::string report_table_path(ReportPeriod period, int kind) {
 }
 
 Result write_report_index(ReportPeriod period, const ReportIndexLines& lines) {
-  std::vector<std::string_view> contents{period == ReportPeriod::Weekly ? "WRC" : "DRC"};
+  std::vector<std::string> contents{period == ReportPeriod::Weekly ? "WRC" : "DRC"};
   for (const std::string& line : lines) contents.push_back(line);
   return write_lines(report_table_path(period, kReportIndexKind), contents);
 }

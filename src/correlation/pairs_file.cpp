@@ -110,7 +110,7 @@ Result write_pairs_file_header(platform::TextWriter& output, Timeframe timeframe
   const std::array<std::string, kPairsHeadingLines> lines{
       data_base_heading(timeframe.period), analysis_kind_name(Kind::AllPairs),
       date_range_text(timeframe, kMonthDayYear), ""};
-  return write_lines(output, lines);
+  return write_lines_checked(output, lines);
 }
 
 std::optional<int> parse_pairs_line(std::string_view line) {

@@ -47,7 +47,7 @@ FilteredPairs copy_pairs_in_range(TextReader& input, TextWriter& output,
 
 Result write_no_data_notice(TextWriter& output) {
   const std::array<std::string, 5> empty_lines;
-  const Result result = write_lines(output, empty_lines);
+  const Result result = write_lines_checked(output, empty_lines);
   return failed(result) ? result : write_centered_file_line(output, "(No data meets criteria.)");
 }
 

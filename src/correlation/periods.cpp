@@ -8,10 +8,6 @@ namespace {
 constexpr int kFriday = static_cast<int>(Weekday::Friday);
 constexpr int kMonthsPerYear = 12;
 
-constexpr DayNumber days_after(DayNumber day, int days) {
-  return static_cast<DayNumber>(day + days);
-}
-
 // The last trading day up to the Friday of the day's week, or of a week that many later.
 DayNumber end_of_week(DayNumber day, int weeks_later) {
   const int to_friday = kFriday - floor_mod(day, kDaysPerWeek);

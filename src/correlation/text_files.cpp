@@ -15,11 +15,4 @@ Result write_text_file(std::string_view path,
   return first_failure(filled, close_stream_checked(output));
 }
 
-Result write_lines(platform::TextWriter& output, std::span<const std::string> lines) {
-  for (const std::string& line : lines) {
-    if (const Result result = write_line_checked(output, line); failed(result)) return result;
-  }
-  return Result::Ok;
-}
-
 }  // namespace orv::correlation

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
-#include <string>
 #include <string_view>
 
 #include "lib/result.h"
@@ -18,8 +16,5 @@ inline constexpr std::size_t kLongestLine = 511;
 // nothing shown, when the file cannot be created. A failure to write the last bytes is shown.
 Result write_text_file(std::string_view path,
                        const std::function<Result(platform::TextWriter&)>& fill);
-
-// write_line_checked for each, up to the first failure.
-Result write_lines(platform::TextWriter& output, std::span<const std::string> lines);
 
 }  // namespace orv::correlation

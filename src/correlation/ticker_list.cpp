@@ -9,6 +9,7 @@
 #include "correlation/request_fields.h"
 #include "correlation/symbols.h"
 #include "correlation/text_files.h"
+#include "lib/files/file_access.h"
 #include "lib/help/help.h"
 #include "lib/program/parameters.h"
 #include "lib/screen/keyboard.h"
@@ -140,8 +141,9 @@ void delete_ticker_cell(TickerList& list, int cell) {
 }
 
 Result write_ticker_list_file(const TickerList& list) {
-  return write_text_file(kTickerListFile,
-                         [&](platform::TextWriter& output) { return write_lines(output, list); });
+  return write_text_file(kTickerListFile, [&](platform::TextWriter& output) {
+    return write_lines_checked(output, list);
+  });
 }
 
 }  // namespace orv::correlation

@@ -22,6 +22,10 @@ inline std::string_view text_of(ConstBytes bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+constexpr bool is_printable(char c) {
+  return c >= ' ' && c <= '~';
+}
+
 // DOS changes the case of the letters a to z only, whatever the host's locale.
 constexpr char upper_case(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <span>
 
+#include "platform/bytes.h"
 #include "platform/code_page.h"
 
 namespace orv::platform {
@@ -63,10 +64,6 @@ constexpr std::string_view kKeypadCharacters = "\r=*+,-./0123456789";
 
 // As a sequence's last parameter numbers them.
 enum class Modifier { None = 1, Shift = 2, Ctrl = 5, CtrlShift = 6 };
-
-bool is_printable(char byte) {
-  return byte >= ' ' && byte <= '~';
-}
 
 // `bytes` begins with ESC.
 std::size_t escape_sequence_length(std::string_view bytes) {

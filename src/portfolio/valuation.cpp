@@ -157,7 +157,7 @@ Crossings count_trendline_crossings(const PositionRecord& position) {
   double previous_close = position.entry_price;
   TrendlineValues previous_values = trendline_value_at(lines, position.date_acquired);
   for (DayNumber day = position.date_acquired; day < position.date_sold;) {
-    const DayNumber next = trading_day_on_or_after(static_cast<DayNumber>(day + 1));
+    const DayNumber next = trading_day_on_or_after(days_after(day, 1));
     if (next <= day) break;  // The day numbers have run out.
     day = next;
 
@@ -178,7 +178,7 @@ Crossings count_trendline_crossings(const PositionRecord& position) {
 std::optional<double> last_close_before(std::string_view ticker, DayNumber day) {
   PriceFileHandle history = open_stock_price_file(ticker, IfMissing::Silent);
   if (!history.is_open() || day <= history.header.dates.first) return std::nullopt;
-  return close_on(history, trading_day_on_or_before(static_cast<DayNumber>(day - 1)));
+  return close_on(history, trading_day_on_or_before(days_after(day, -1)));
 }
 
 }  // namespace orv::portfolio

@@ -22,6 +22,11 @@ constexpr int floor_div(int value, int divisor) {
   return (value - floor_mod(value, divisor)) / divisor;
 }
 
+// Wraps at the ends of the range.
+constexpr DayNumber days_after(DayNumber day, int days) {
+  return static_cast<DayNumber>(day + days);
+}
+
 // The Julian day number of day 0.
 inline constexpr int kJulianDayZero = 2444239;
 

@@ -113,6 +113,13 @@ Result write_line_checked(platform::TextWriter& stream, std::string_view text, L
   return check_write(error);
 }
 
+Result write_lines_checked(platform::TextWriter& stream, std::span<const std::string> lines) {
+  for (const std::string& line : lines) {
+    if (const Result result = write_line_checked(stream, line); failed(result)) return result;
+  }
+  return Result::Ok;
+}
+
 Result close_stream_checked(platform::TextWriter& stream) {
   return check_write(stream.close());
 }

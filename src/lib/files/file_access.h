@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "lib/result.h"
@@ -55,6 +57,8 @@ enum class LineEnd { No, Yes };
 // The stream is buffered, so a failure may show only when it is closed.
 Result write_line_checked(platform::TextWriter& stream, std::string_view text,
                           LineEnd line_end = LineEnd::Yes);
+// Stops at the first failure.
+Result write_lines_checked(platform::TextWriter& stream, std::span<const std::string> lines);
 Result close_stream_checked(platform::TextWriter& stream);
 
 // Makes a file with these contents, in place of any other.

@@ -54,9 +54,7 @@ Result log_system_message(LogModule module, std::optional<std::string_view> subj
 Result append_log_lines(std::span<const std::string> lines) {
   platform::TextWriter log{kMessageLogFile, platform::OpenMode::Append};
   Result result = check_fopen(log.file(), kMessageLogFile, IfMissing::Report);
-  for (const std::string& line : lines) {
-    if (!failed(result)) result = write_line_checked(log, line);
-  }
+  if (!failed(result)) result = write_lines_checked(log, lines);
   if (failed(result)) return result;
 
   const platform::Error closed = log.close();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "lib/text/value_text.h"
+#include "platform/bytes.h"
 
 // Editing, copying and searching texts. Positions count from 0. An operation gives the number of
 // characters it dealt with, or a negative code for the first argument that it refuses, and has then
@@ -16,10 +17,6 @@ constexpr bool is_letter(char c) {
 
 constexpr bool is_letter_or_digit(char c) {
   return is_letter(c) || is_digit(c);
-}
-
-constexpr bool is_printable(char c) {
-  return c >= ' ' && c <= '~';
 }
 
 constexpr bool is_punctuation(char c) {
