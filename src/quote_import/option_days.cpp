@@ -144,7 +144,6 @@ LoadedOptionDay load_option_day(std::string_view path, DayNumber day) {
   const SeriesList list = load_option_series_list(days.header.underlying);
   if (failed(list.result)) return {list.result};
   OptionSeriesTable table = read_option_day_into_table(days, day, list);
-  if (table.empty()) return {};
   const Result purged = close_after(purge_old_option_days(days, day), days);
   return failed(purged) ? LoadedOptionDay{purged} : LoadedOptionDay{Result::Ok, std::move(table)};
 }

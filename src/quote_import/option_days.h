@@ -30,9 +30,10 @@ Result purge_old_option_days(OptionDayFile& days, DayNumber day);
 
 struct LoadedOptionDay {
   // Missing, with nothing shown, without a file or a series list, and for a day that the window
-  // has left behind.
+  // has left behind. Ok when the day takes quotes: so also when the list has no active series, and
+  // the table starts empty.
   Result result = Result::Ok;
-  OptionSeriesTable table{};  // Empty unless the day can take quotes.
+  OptionSeriesTable table{};
 };
 
 // Reads the day, and makes room for it in the window.

@@ -56,7 +56,7 @@ Receipt OptionStore::store_option_quote(const Quote& marked) {
 
   const Result turned = turn_to({file->path, quote.day});
   if (turned == Result::DiskFull) return {turned};
-  if (table_.empty() || update_option_in_table(table_, symbol, *figures)) return {turned};
+  if (!takes_quotes_ || update_option_in_table(table_, symbol, *figures)) return {turned};
   const Result inserted = insert_option_series(table_, file->root, symbol, *figures);
   return {graver(turned, logged(inserted, file->path))};
 }
@@ -79,6 +79,7 @@ Result OptionStore::turn_to(const FileDay& wanted) {
 
   current_ = wanted;
   LoadedOptionDay loaded = load_option_day(wanted.path, wanted.day);
+  takes_quotes_ = loaded.result == Result::Ok;
   table_ = std::move(loaded.table);
   if (loaded.result == Result::Missing) return written;
   return graver(written, logged(loaded.result, wanted.path));

@@ -38,7 +38,8 @@ class OptionStore {
 
   QuoteFileHeader header_;
   std::optional<FileDay> current_;
-  OptionSeriesTable table_;  // Empty when the current day takes no quotes.
+  bool takes_quotes_ = false;  // The current day, whose table may still be empty.
+  OptionSeriesTable table_;
   std::vector<FileDay> written_days_;
 };
 

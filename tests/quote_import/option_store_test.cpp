@@ -107,6 +107,14 @@ TEST_F(OptionStoreTest, AnInactiveSeriesIsStoredInOrderAndOutlivesALaterImport) 
   EXPECT_EQ(series_dates("XY00102"), "01/04/99 01/05/99");
 }
 
+TEST_F(OptionStoreTest, AListWithoutActiveSeriesStillTakesItsQuotes) {
+  add_options("IBM", 0, 2);
+  EXPECT_EQ(import("#IBMAB 1/5/99 3 4\n#IBMAA 1/5/99 1 2\n"), Result::Ok);
+  EXPECT_THAT(options_of("IBM", on(1, 5)),
+              ElementsAre(OptionQuoteRecord{"IBMAA", "XY100", {1, 2}},
+                          OptionQuoteRecord{"IBMAB", "XY101", {3, 4}}));
+}
+
 TEST_F(OptionStoreTest, ARootWithoutAListFindsAnInactiveSeriesInItsUnderlyings) {
   add_options("SPZ", 1, 1);
   files.remove("OPTIONS/DO_SPZ.DAT");
