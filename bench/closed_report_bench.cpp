@@ -88,8 +88,14 @@ void run(int accounts) {
     require(run_with_keys(scratch, closed_index::index_builder_main), "the indexes are built");
     view({});
   });
-  measure("Start and turn through all the pages",
-          [&] { view(std::vector(accounts - 1, Key::PageDown)); });
+  const double first_page = measure("Start and show the first page", [&] { view({}); });
+  const double all_pages = measure("Start and turn through all the pages",
+                                   [&] { view(std::vector(accounts - 1, Key::PageDown)); });
+  if (accounts > 1) {
+    constexpr double kMillisecondsPerSecond = 1000;
+    std::printf("A page turn: %.3f ms\n",
+                (all_pages - first_page) / (accounts - 1) * kMillisecondsPerSecond);
+  }
   measure("Start and print", [&] { view({Key::CtrlP}); });
   print_peak_memory();
 }

@@ -39,7 +39,7 @@ int size_argument(int argc, char** argv, int usual_size) {
   return size;
 }
 
-void measure(std::string_view label, const std::function<void()>& work) {
+double measure(std::string_view label, const std::function<void()>& work) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   const std::clock_t processor_start = std::clock();
@@ -48,6 +48,7 @@ void measure(std::string_view label, const std::function<void()>& work) {
   const std::chrono::duration<double> passed = Clock::now() - start;
   std::printf("%-56s %7.3f s  (processor %.3f s)\n", std::string{label}.c_str(), passed.count(),
               processor);
+  return passed.count();
 }
 
 void print_peak_memory() {

@@ -19,8 +19,9 @@ struct ScratchMachine {
 // The program's first argument, when it has one.
 int size_argument(int argc, char** argv, int usual_size);
 
-// Runs the work, and prints the time that passed and the processor time that it took.
-void measure(std::string_view label, const std::function<void()>& work);
+// Runs the work, and prints the time that passed and the processor time that it took. Gives the
+// time that passed, in seconds.
+double measure(std::string_view label, const std::function<void()>& work);
 void print_peak_memory();
 
 // Ends the program with a failure unless the condition holds.
