@@ -1,6 +1,9 @@
 #include "closed_report/prerequisites.h"
 
+#include "closed_report/report_programs.h"
 #include "closed_report/report_test.h"
+#include "lib/help/help.h"
+#include "sample/help_texts.h"
 
 namespace orv::test {
 namespace {
@@ -52,6 +55,24 @@ TEST_F(ReportPrerequisites, WithoutPriceFilesTheSpaceCheckFailsSilently) {
   files.remove("STOCKS/SPX.DTA");
   EXPECT_FALSE(check_disk_space_for_reports());
   EXPECT_FALSE(files.has("COMM.ER"));
+}
+
+TEST_F(ReportPrerequisites, EachMessageOfTheReportHasItsText) {
+  ASSERT_EQ(sample::write_help_files(), Result::Ok);
+  ASSERT_EQ(select_help_file("VEKMOD3.MSG"), Result::Ok);
+  const std::pair<int, std::string_view> messages[] = {
+      {message::kDateOutOfRange, "Date Out of Range"},
+      {message::kNoTickerList, "No Ticker List"},
+      {message::kNoGroupList, "No Group/Sector List"},
+      {message::kNoMarketIndex, "No Market Index"},
+      {message::kNoAccountList, "No Account List"},
+      {message::kNothingToReport, "Nothing to Report"}};
+  for (const auto& [number, title] : messages) {
+    SCOPED_TRACE(number);
+    script(sees(std::string{title}), sees("Press any key to exit help message."), Key::Enter);
+    show_help_message(number);
+    EXPECT_TRUE(terminal().script_is_done());
+  }
 }
 
 }  // namespace
