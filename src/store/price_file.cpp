@@ -75,7 +75,8 @@ PriceFileHandle open_history(PriceFileType type, std::string_view ticker, IfMiss
 }
 
 // Makes a short file reach to the end of the block, and gives that block. A file that was cut off
-// inside a block keeps the whole records that it has there.
+// inside a block of records keeps the whole records that it has there, and one cut off inside the
+// header extension keeps all of its bytes.
 Result extend_to_block(PriceFileHandle& history, int wanted, Block& block) {
   const int first_short = static_cast<int>(history.file.size() / std::ssize(block)) + 1;
   if (first_short <= kPriceHeaderBlock || first_short > wanted) return Result::IoError;
@@ -83,7 +84,7 @@ Result extend_to_block(PriceFileHandle& history, int wanted, Block& block) {
   const int bytes_there = read_block(history.file, first_short, block);
   if (bytes_there == kReadFailed) return Result::IoError;
   const auto record_size = static_cast<int>(price_record_size(history.header.record_layout()));
-  int kept = bytes_there - bytes_there % record_size;
+  int kept = first_short < kFirstPriceBlock ? bytes_there : bytes_there - bytes_there % record_size;
 
   for (int number = first_short; number <= wanted; ++number) {
     std::fill(block.begin() + std::exchange(kept, 0), block.end(), 0);

@@ -123,13 +123,20 @@ TEST_F(PriceFiles, ADayBeforeTheFirstDateTouchesNothing) {
   EXPECT_EQ(acme(), stock_header());
 }
 
-TEST_F(PriceFiles, ReadingPastTheEndAddsZeroBlocksAndKeepsTheWholeRecordsOfACutOffOne) {
+TEST_F(PriceFiles, ReadingPastTheEndAddsZeroBlocksAndKeepsWhatACutOffBlockHolds) {
   const std::string record(16, '\1');
   files.write("S/ACME.DTA", stock_header() + record + record.substr(0, 11));
   PriceFileHandle history = open();
   EXPECT_THAT(read_price_record(history, weekday(64)),
               testing::FieldsAre(Result::Ok, DailyPrices{}));
   EXPECT_EQ(acme(), stock_header() + record + std::string(3 * kBlock - 16, '\0'));
+
+  const std::string extension =
+      stock_header().substr(0, kBlock + 10).replace(kBlock, 10, "trendlines");
+  files.write("S/ACME.DTA", extension);
+  history = open();
+  EXPECT_EQ(read_price_record(history, kMonday).result, Result::Ok);
+  EXPECT_EQ(acme(), extension + std::string(2 * kBlock - 10, '\0'));
 }
 
 TEST_F(PriceFiles, ClosesAreReadTogetherUpToAFailure) {
