@@ -53,6 +53,21 @@ TEST_F(IndexBuilder, GoesBackToTheMenuOnlyForT) {
   EXPECT_EQ(start(index_builder_main, "T"), kToMenu);
 }
 
+TEST_F(IndexBuilder, RefusesWrongArgumentsAndTouchesNothing) {
+  start_report();
+  const std::vector<std::vector<std::string_view>> cases = {{"T", "869"}, {"Q", "868"}, {"X"}};
+  for (const auto& arguments : cases) {
+    restart();
+    const Ending ending = run_to_end([&] { index_builder_main(arguments); });
+    EXPECT_EQ(ending.started, "") << arguments[0];
+    EXPECT_EQ(ending.exit_code, 0);
+    EXPECT_EQ(std::exchange(terminal().output, {}),
+              "Please type CORV <CR> to Start VEK Orvandis\n");
+    EXPECT_FALSE(files.has("REPORTS/ORVCLSH.NDX"));
+    EXPECT_TRUE(has_report());
+  }
+}
+
 TEST_F(IndexBuilder, StopsAtTheFirstMissingTable) {
   for (const std::string table : {"ORVCLSH.DBF", "ORVCLSX.DBF"}) {
     start_report();
