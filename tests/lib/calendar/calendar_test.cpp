@@ -132,6 +132,22 @@ TEST_F(Calendar, TheCacheFileIsWrittenOnceAndThenBelieved) {
   EXPECT_EQ(weekday_or_holiday(day(1995, 1, 5)), Weekday::Holiday);
 }
 
+TEST_F(Calendar, ARecordOfAnotherYearIsWorkedOutAgain) {
+  using namespace std::string_literals;
+  constexpr std::size_t kRecord1980 = 10 * 222;
+  constexpr DayNumber kNewYear1980 = day(1980, 1, 1);  // A Tuesday.
+  ASSERT_TRUE(is_trading_day(day(1995, 1, 5)));        // The years before it are left as zeros.
+  EXPECT_EQ(weekday_or_holiday(kNewYear1980), Weekday::Holiday);
+  EXPECT_EQ(files.read("HOLIDAY.IDX").substr(kRecord1980, 2), "\xBC\x07");
+
+  // A record that names 1981 and holds no New Year's Day.
+  files.patch("HOLIDAY.IDX", kRecord1980, "\xBD\x07");
+  files.patch("HOLIDAY.IDX", kRecord1980 + 202, "\0\0"s);
+  restart();
+  EXPECT_EQ(weekday_or_holiday(kNewYear1980), Weekday::Holiday);
+  EXPECT_EQ(files.read("HOLIDAY.IDX").substr(kRecord1980, 2), "\xBC\x07");
+}
+
 TEST_F(Calendar, AYearThatCannotBeCachedHasNoHolidays) {
   fill_disk_at_write(1);
   EXPECT_EQ(weekday_or_holiday(day(1995, 7, 4)), Weekday::Tuesday);
