@@ -44,6 +44,13 @@ TEST_F(Listing, FollowsTheTransactionUnderEdit) {
              "1030", Key::CtrlBackspace, lists(1, "1000"));
 }
 
+// The line that goes is the one at the bottom, while its record is still on file.
+TEST_F(Listing, DeletingTheBottomLineShowsTheRecordAfterIt) {
+  write_ledger("MAIN", singles(30));
+  in_account("1011", Key::CtrlBackspace, lists_only(numbers(1000, 1010) + " 1012"));
+  EXPECT_THAT(stored_keys(), testing::Not(testing::Contains("1011 ")));
+}
+
 TEST_F(Listing, HasThreeColumnSets) {
   write_ledger("MAIN", singles(1));
   in_account(
