@@ -1,5 +1,6 @@
 """ORVCORR.EXE in a tmux server of its own. Run as a script, this is the program's parent there."""
 
+import fcntl
 import json
 import os
 import subprocess
@@ -16,6 +17,7 @@ class Session:
     """The program announces in the window title when it waits for a key."""
 
     def __init__(self, directory, function_code):
+        self._directory = directory
         self._files = tempfile.TemporaryDirectory()
         self._ending = Path(self._files.name) / "ending"
         self._answered = None
@@ -30,6 +32,7 @@ class Session:
     def __exit__(self, *_):
         self._tmux("kill-server")
         self._files.cleanup()
+        wait_until_directory_is_free(self._directory)
 
     def screen(self):
         return self._tmux("capture-pane", "-p")
@@ -77,11 +80,29 @@ class Session:
         return subprocess.run(command, check=True, capture_output=True).stdout.decode(errors="replace")
 
 
+def wait_until_directory_is_free(directory):
+    """A program killed with its terminal may hold its directory a moment longer, and the next one
+    started there would refuse to run."""
+    descriptor = os.open(directory, os.O_RDONLY | os.O_DIRECTORY)
+    deadline = time.monotonic() + PATIENCE
+    try:
+        while True:
+            try:
+                fcntl.flock(descriptor, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                return
+            except BlockingIOError:
+                if time.monotonic() > deadline:
+                    sys.exit(f"{directory} is still in use.")
+                time.sleep(PAUSE)
+    finally:
+        os.close(descriptor)
+
+
 def run_to_end(command, **options):
     """Gives the time at which the command ended, and its peak memory in MiB."""
     _, status, usage = os.wait4(subprocess.Popen(command, **options).pid, 0)
     if status != 0:
-        sys.exit(f"{command} failed.")
+        sys.exit(f"{command} failed, with the wait status {status:#x}.")
     return time.monotonic(), usage.ru_maxrss / 1024
 
 
