@@ -29,10 +29,6 @@ void write_on_row(int row, std::string_view text, ColourPair pair) {
   write_text_at({row, centred_column(text)}, pair, text);
 }
 
-void show_status_line(std::string_view text) {
-  show_prompt(text, colours().highlight);
-}
-
 // The first line shown after a key. PgDn alone may go past the last full page.
 std::int64_t top_after(Key key, std::int64_t top, std::int64_t line_count) {
   const std::int64_t last_top = line_count - kPageLines;
@@ -62,7 +58,7 @@ Result show_text_page(IndexedText& text, std::int64_t top) {
 }
 
 Request browse(IndexedText& text) {
-  show_status_line(kKeyPrompt);
+  show_prompt(kKeyPrompt);
   for (std::int64_t top = 0; !failed(show_text_page(text, top));) {
     switch (const Key key = read_key()) {
       case Key::Escape: return Request::Leave;
@@ -78,7 +74,7 @@ void show_empty_notice(EmptyNotice notice) {
   const bool is_log = notice == EmptyNotice::NoSystemMessages;
   write_on_row(kEmptyNoticeRow, is_log ? "(No System Messages)" : "(The File is Empty)",
                colours().normal);
-  show_status_line(kPressAnyKeyToContinue);
+  show_prompt(kPressAnyKeyToContinue);
   read_key();
 }
 
@@ -99,7 +95,7 @@ void serve_requests(EmptyNotice notice, const Listing& listing) {
     switch (open_and_browse(notice, listing)) {
       case Request::Leave: return;
       case Request::Print:
-        show_status_line("Printing....");
+        show_prompt("Printing....");
         print_text_file(listing);
         break;
       case Request::Delete: std::ignore = delete_file(listing.path); break;
