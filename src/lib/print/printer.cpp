@@ -29,6 +29,10 @@ constexpr std::string_view kPclSetup[] = {
 constexpr std::string_view kPclPageFormat = "&l60fl2E";
 constexpr std::string_view kPclReset = "E";
 
+// Centred on the screen as a title is, wherever the box stands.
+constexpr std::string_view kPrintingText = "Printing......";
+constexpr int kPrintingTextBelowTop = 3;
+
 bool is_printer(int printer) {
   return printer >= kFirstPrinter && printer <= kLastPrinter;
 }
@@ -118,7 +122,8 @@ Result run_print_job(const std::function<void()>& print_pages) {
 PrintingNotice::PrintingNotice(std::string_view title, Rect area) : under_{area} {
   clear_window(area, colours().popup_status);
   draw_box(area, popup_frame(BoxStyle::DoubleHorizontal), title);
-  write_text_at({area.top + 3, 32}, colours().popup_status.blinking(), "Printing......");
+  write_text_at({area.top + kPrintingTextBelowTop, title_column(kPrintingText)},
+                colours().popup_status.blinking(), kPrintingText);
 }
 
 void PrintLine::place(int column, std::string_view text) {
