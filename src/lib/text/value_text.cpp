@@ -13,15 +13,18 @@ namespace {
 
 constexpr auto kNotFound = std::string_view::npos;
 
-// "12 3/8", "-1/4" or "3".
+// "12 3/8", "-1/4" or "3". The value is first rounded to ten-thousandths.
 std::string fraction_text(double value) {
-  const std::string text = decimal_text(value, 4);
+  constexpr int kDecimals = 4;
+  constexpr double kTenThousandths = 10'000;
+  const std::string text = decimal_text(value, kDecimals);
   const std::size_t point = text.find('.');
   if (point == kNotFound) return text;
 
   const std::string whole = text.substr(0, point);
   const int ten_thousandths = leading_integer(text.substr(point + 1));
-  const int numerator = static_cast<int>(ten_thousandths * 0.0032 + 0.5);
+  const int numerator =
+      static_cast<int>(ten_thousandths * (kFinestDenominator / kTenThousandths) + 0.5);
   if (numerator == 0) return whole;
 
   const std::string fraction = reduced_fraction_text(numerator);
