@@ -1,9 +1,22 @@
 #include "lib/screen/keyboard.h"
 
+#include <chrono>
+
 #include "lib/program/library_state.h"
 #include "platform/machine.h"
 
 namespace orv {
+namespace {
+
+// How long a wait sleeps between looks at the keyboard.
+constexpr std::chrono::milliseconds kKeyPollInterval{10};
+
+// The clock of the PC's timer, which a speaker divisor divides.
+constexpr int kTimerHertz = 1'193'180;
+constexpr int kBeepHertz = 500;
+constexpr int kBeepTimerTicks = 4;
+
+}  // namespace
 
 bool key_ready() {
   return platform::machine().console.peek_key().has_value();
@@ -38,7 +51,7 @@ TimeFault wait_time_or_key(TimeOfDay duration) {
   const TimeOfDay start = get_time_of_day();
   while (in_seconds(elapsed_time(start, get_time_of_day())) < in_seconds(duration) &&
          !key_ready()) {
-    platform::machine().clock->sleep(std::chrono::milliseconds{10});
+    platform::machine().clock->sleep(kKeyPollInterval);
   }
   return TimeFault::None;
 }
@@ -48,13 +61,12 @@ void speaker_set(int timer_divisor) {
 }
 
 void sound_tone(int hertz, int /*timer_ticks*/) {
-  constexpr int kTimerHertz = 1'193'180;
   if (hertz != 0) speaker_set(kTimerHertz / hertz);
   speaker_set(0);
 }
 
 void beep() {
-  sound_tone(500, 4);
+  sound_tone(kBeepHertz, kBeepTimerTicks);
 }
 
 }  // namespace orv
