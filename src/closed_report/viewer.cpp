@@ -49,7 +49,7 @@ class Viewer {
   bool line_up();
   bool line_down();
   bool page_up() { return turn_to(page_->previous); }
-  bool page_down_node() { return turn_to(page_after(*page_)); }
+  bool page_down() { return turn_to(page_after(*page_)); }
   bool go_first_page() { return turn_to(first_.get()); }
   bool go_last_page();
 
@@ -158,7 +158,7 @@ constexpr Binding kMoves[] = {
     {Key::Up, &Viewer::line_up},
     {Key::Down, &Viewer::line_down},
     {Key::PageUp, &Viewer::page_up},
-    {Key::PageDown, &Viewer::page_down_node},
+    {Key::PageDown, &Viewer::page_down},
     {Key::CtrlHome, &Viewer::go_first_page},
     {Key::CtrlPageUp, &Viewer::go_first_page},
     {Key::CtrlEnd, &Viewer::go_last_page},
