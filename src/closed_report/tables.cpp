@@ -73,6 +73,7 @@ struct RowReader {
     return std::string{db.field_get_string(table.fields[field])};
   }
   bool holds(int field, char letter) const { return text(field).starts_with(letter); }
+  int whole_number(int field) const { return db.field_get_int(table.fields[field]); }
   double number(int field) const { return db.field_get_double(table.fields[field]); }
   Amounts amounts(int first) const {
     return {number(first + kSales), number(first + kCost), number(first + kFees),
@@ -277,7 +278,7 @@ TransactionRow current_transaction(const ReportTables& tables) {
           .is_leg = fields.holds(kHold, kLegHold),
           .issue = fields.text(kIssue),
           .ticker = fields.text(kTicker),
-          .quantity = tables.db.field_get_int(tables.transactions.fields[kQuantity]),
+          .quantity = fields.whole_number(kQuantity),
           .date_acquired = fields.text(kAcquired),
           .date_sold = fields.text(kSold),
           .amounts = fields.amounts(kAmounts)};
