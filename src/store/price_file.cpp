@@ -199,8 +199,9 @@ Result write_price_record(PriceFileHandle& history, DayNumber day, const DailyPr
   PriceDates& dates = history.header.dates;
   if (day < dates.first) return Result::Missing;
   const RecordPlace place = RecordMap{history.header}.place_of(day);
-  if (const Result result = load_block(history, place.block, refresh); failed(result))
+  if (const Result result = load_block(history, place.block, refresh); failed(result)) {
     return result;
+  }
 
   const Bytes record = Bytes{history.cached_block}.subspan(place.offset);
   if (!pack_price_record(record, history.header.record_layout(), prices)) return Result::Failed;

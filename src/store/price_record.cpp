@@ -117,8 +117,9 @@ bool pack_price_record(PriceRecord record, PriceRecordLayout layout, DailyPrices
   for (std::size_t place = 0; place < in_order.size(); ++place) {
     put_price(record, place, format, in_order[place]);
   }
-  if (!is_fund)
+  if (!is_fund) {
     put_u32_le(record, volume_offset(format), static_cast<std::uint32_t>(prices.volume));
+  }
   if (has_open_interest(layout.kind)) {
     put_u32_le(record, open_interest_offset(format),
                static_cast<std::uint32_t>(prices.open_interest));
