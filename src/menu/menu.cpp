@@ -18,6 +18,10 @@ constexpr std::string_view kCorrelationProgram = "ORVCORR.EXE";
 constexpr std::string_view kFirstStart[] = {"T"};
 constexpr StartRules kStartRules{.help_file = "VEKLIB.MSG", .needs_function_code = false};
 
+// The exit codes.
+constexpr int kLeftByEscape = 0;
+constexpr int kNoParametersFile = 1;
+
 constexpr int kFirstRow = 3;
 constexpr int kHeadingColumn = 16;
 constexpr int kNameColumn = 33;
@@ -68,7 +72,7 @@ int menu_main(Arguments arguments) {
   const CommandLine command_line =
       start_up(arguments.empty() ? kFirstStart : arguments, kStartRules);
   // Without the parameters every colour is black.
-  if (!file_exists(kParametersFile)) return 1;
+  if (!file_exists(kParametersFile)) return kNoParametersFile;
 
   const std::vector<Entry> entries = all_entries();
   const int count = static_cast<int>(entries.size());
@@ -82,7 +86,7 @@ int menu_main(Arguments arguments) {
       case Key::Up: selected = floor_mod(selected - 1, count); break;
       case Key::Down: selected = floor_mod(selected + 1, count); break;
       case Key::Enter: start(entries[selected]); break;
-      case Key::Escape: return 0;
+      case Key::Escape: return kLeftByEscape;
       default: break;
     }
   }
