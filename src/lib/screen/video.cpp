@@ -11,6 +11,10 @@ namespace orv {
 namespace {
 
 constexpr int kLastScanLine = 13;
+// The modes 0 and 1 have 40 columns of text; 4 to 6 are the graphics modes of a colour adapter.
+constexpr int kLastFortyColumnTextMode = 1;
+constexpr int kFirstGraphicsMode = 4;
+constexpr int kLastGraphicsMode = 6;
 constexpr platform::CursorShape kMonochromeUnderline{.start_line = 12, .end_line = 13};
 
 platform::Screen& screen() {
@@ -18,7 +22,7 @@ platform::Screen& screen() {
 }
 
 bool in_graphics_mode() {
-  return screen().mode >= 4 && screen().mode <= 6;
+  return screen().mode >= kFirstGraphicsMode && screen().mode <= kLastGraphicsMode;
 }
 
 bool can_copy(Rect area) {
@@ -158,7 +162,8 @@ CellContents read_cell() {
 }
 
 int blank_cells(Position from, int count) {
-  const int columns = screen().mode <= 1 ? kScreenColumns / 2 : kScreenColumns;
+  const int columns =
+      screen().mode <= kLastFortyColumnTextMode ? kScreenColumns / 2 : kScreenColumns;
   if (from.row < 0 || from.row >= kScreenRows) return kRowOffScreen;
   if (from.column < 0 || from.column >= columns) return kColumnOffScreen;
 
