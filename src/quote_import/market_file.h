@@ -16,6 +16,8 @@ struct MarketFile {
   int blocks_in_use = 0;
 };
 
+// Opens the market path's breadth file for update. A missing file is reported as `if_missing` says;
+// one without a whole header block is Failed, with nothing shown.
 MarketFile open_market_file(IfMissing if_missing);
 
 // Reads a block that is in use (Failed when it isn't whole), or writes zero blocks up to it.
