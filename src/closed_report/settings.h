@@ -43,6 +43,7 @@ std::string report_table_path(ReportPeriod period, int kind);
 
 using ReportIndexLines = std::array<std::string, 55>;
 
+// Replaces the period's report index by a line of "DRC" or "WRC" and the lines.
 Result write_report_index(ReportPeriod period, const ReportIndexLines& lines);
 
 }  // namespace orv::closed_report

@@ -13,8 +13,10 @@ inline constexpr std::string_view kDiscarded = " - discarded";
 inline constexpr std::string_view kBadTicker = "bad ticker";
 inline constexpr std::string_view kOutOfRange = "value out of range";
 
+// Logs the reason, followed by kDiscarded, and gives a receipt for a discarded quote.
 Receipt discard(std::string_view ticker, DayNumber day, std::string_view reason);
 
+// Appends the line as it stands, without a label or a date.
 Result append_system_log_line(std::string_view line);
 
 // Appends the name as a bare line, unless the result is Ok.
