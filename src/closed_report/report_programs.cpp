@@ -1,7 +1,5 @@
 #include "closed_report/report_programs.h"
 
-#include <tuple>
-
 #include "closed_report/low_level.h"
 
 namespace orv::closed_report {
@@ -13,10 +11,7 @@ constexpr StartRules kStartRules{.help_file = "VEKMOD3.MSG", .only_function_code
 
 CommandLine start_report_program(Arguments arguments) {
   use_own_video_routines();
-  const CommandLine command_line = accept_command_line(arguments, kStartRules);
-  open_close_message_file(MessageFile::Open);
-  std::ignore = load_parameters(ParameterMode::Read);
-  return command_line;
+  return start_up(arguments, kStartRules);
 }
 
 void open_close_message_file(MessageFile wanted) {
