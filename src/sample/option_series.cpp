@@ -11,6 +11,7 @@
 namespace orv::sample {
 namespace {
 
+constexpr int kSlot = 0;
 constexpr std::size_t kRootLength = 3;
 constexpr std::size_t kStrikeDigits = 5;
 constexpr int kMonths = 12;
@@ -59,7 +60,7 @@ Result store_series(KeyedFile& list, const KeyedRecord& record) {
 
 Result write_series_list(const Security& underlying, const OptionChain& chain, DayNumber day) {
   const std::string name = option_series_list_name(underlying.header.ticker).value();
-  KeyedFile list = KeyedFile::open(0, parameters().paths.option + name, kOptionSeriesLayout);
+  KeyedFile list = KeyedFile::open(kSlot, parameters().paths.option + name, kOptionSeriesLayout);
   list.hold_flushes();
   for (const Right right : {Right::Call, Right::Put}) {
     for (int month = 1; month <= kMonths; ++month) {
