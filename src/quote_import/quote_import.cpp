@@ -16,6 +16,7 @@
 namespace orv::quote_import {
 namespace {
 
+// In the help file of the program that runs the import, which is the correlation's.
 constexpr int kQuotesDiscardedMessage = 30;
 
 class ImportRun {
