@@ -6,6 +6,7 @@
 
 #include "lib/files/file_error.h"
 #include "lib/text/value_text.h"
+#include "platform/bytes.h"
 
 namespace orv::sample {
 namespace {
@@ -24,8 +25,8 @@ constexpr int kFrameRows = 2;
 constexpr int kFrameAndMarginColumns = 4;
 constexpr std::size_t kLongestLine = kScreenColumns - kFrameAndMarginColumns;
 
-bool is_printable(std::string_view line) {
-  return std::ranges::all_of(line, [](char c) { return c >= ' ' && c <= '~'; });
+bool all_printable(std::string_view line) {
+  return std::ranges::all_of(line, is_printable);
 }
 
 bool begin_message(std::vector<HelpMessage>& messages, std::string_view heading) {
@@ -43,11 +44,11 @@ bool begin_message(std::vector<HelpMessage>& messages, std::string_view heading)
 
 bool take_line(std::vector<HelpMessage>& messages, std::string_view line) {
   if (line.starts_with(kHeadingMark)) {
-    return is_printable(line) && begin_message(messages, line.substr(kHeadingMark.size()));
+    return all_printable(line) && begin_message(messages, line.substr(kHeadingMark.size()));
   }
   if (messages.empty()) return true;
   messages.back().lines.emplace_back(line);
-  return is_printable(line) && line.size() <= kLongestLine;
+  return all_printable(line) && line.size() <= kLongestLine;
 }
 
 Rect fitting_window(const HelpMessage& message) {
