@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "lib/text/value_text.h"
 #include "store/packed_integer.h"
 
 namespace orv::quote_import {
@@ -11,7 +12,6 @@ namespace {
 using namespace option_block;
 using namespace option_record;
 
-constexpr int kFractionsPerUnit = 32;
 constexpr std::size_t kFractionOffset = sizeof(std::int16_t);
 constexpr double kLargestPrice = std::numeric_limits<std::int16_t>::max();
 
@@ -19,7 +19,7 @@ constexpr double kLargestPrice = std::numeric_limits<std::int16_t>::max();
 std::int16_t thirty_seconds(float price) {
   const double fraction = price - std::trunc(price);
   return static_cast<std::int16_t>(
-      leading_integer(format_two_decimals(fraction * kFractionsPerUnit)));
+      leading_integer(format_two_decimals(fraction * kFinestDenominator)));
 }
 
 void put_price(Bytes record, std::size_t offset, float price) {
@@ -29,7 +29,7 @@ void put_price(Bytes record, std::size_t offset, float price) {
 
 float get_price(ConstBytes record, std::size_t offset) {
   return get_word(record, offset) +
-         static_cast<float>(get_word(record, offset + kFractionOffset)) / kFractionsPerUnit;
+         static_cast<float>(get_word(record, offset + kFractionOffset)) / kFinestDenominator;
 }
 
 // Single precision may round a price up to the next whole number.
