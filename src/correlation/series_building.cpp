@@ -169,6 +169,12 @@ void show_series_headings(const RunningList& list) {
 Result load_market_series(SeriesBuild& build) {
   PriceFileHandle history = open_stock_price_file(kMarketTicker, IfMissing::Silent);
   if (!history.is_open()) return history.open_result;
+  const DayNumber base = build.periods.base();
+  if (history.header.dates.first > base) {
+    // The base day has no record, so its close is missing, which stops the build.
+    const Result logged = log(kMarketTicker, base, kMissingClose);
+    return first_failure(first_failure(logged, Result::Failed), close_price_file(history));
+  }
   CloseReadings readings = read_closes(history, build.periods.with_base);
   build.market = std::move(readings.closes);
 

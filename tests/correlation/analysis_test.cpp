@@ -218,6 +218,13 @@ TEST_F(Analysis, FailsAndShowsTheFormAgainWithoutASeriesThatItNeeds) {
   add({.ticker = "SPX", .kind = SecurityKind::Index}, {{kDaily.days[0], 0}});
   script("OIL\r" + kDaily.keys);
   fails(Kind::AllStocksInGroup);
+
+  // A market series that begins after the base day has no close there either, and says so.
+  files.remove("COMM.ER");
+  add({.ticker = "SPX", .kind = SecurityKind::Index}, {}, kDaily.days[1]);
+  script("ACME\r" + kDaily.keys);
+  fails(Kind::StockToAllStocks);
+  EXPECT_THAT(files.lines("COMM.ER"), ElementsAre("Kinsight:  SPX 12/27/99 Missing close price"));
 }
 
 TEST_F(Analysis, FailsWhenThePairsFileCannotBeCreatedAndEndsWhenTheRequestCannotBeSaved) {
