@@ -3,11 +3,11 @@
 #include "account_manager/account_screen.h"
 #include "lib/help/help.h"
 #include "lib/program/chain.h"
+#include "lib/program/programs.h"
 
 namespace orv::account_manager {
 namespace {
 
-constexpr std::int16_t kAccountScreenCode = 1104;
 constexpr StartRules kStartRules{
     .help_file = "VEKMOD6.MSG", .mode_letters = "T", .needs_function_code = false};
 

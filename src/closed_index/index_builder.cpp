@@ -3,6 +3,7 @@
 #include "closed_report/report_programs.h"
 #include "closed_report/tables.h"
 #include "lib/program/chain.h"
+#include "lib/program/programs.h"
 
 namespace orv::closed_index {
 namespace {
@@ -30,7 +31,7 @@ int index_builder_main(Arguments arguments) {
   if (failed(result)) {
     closed_report::discard_report();
   } else {
-    chain_to_program(closed_report::kReportProgram, command_line.tail());
+    chain_to_program(kReportProgram, command_line.tail());
   }
   chain_to_menu_if_wanted(command_line);
   return 0;

@@ -7,6 +7,7 @@
 #include "closed_report/viewer.h"
 #include "lib/program/chain.h"
 #include "lib/program/library_state.h"
+#include "lib/program/programs.h"
 
 namespace orv::closed_report {
 namespace {

@@ -1,11 +1,13 @@
 #include "closed_report/report_programs.h"
 
 #include "closed_report/low_level.h"
+#include "lib/program/programs.h"
 
 namespace orv::closed_report {
 namespace {
 
-constexpr StartRules kStartRules{.help_file = "VEKMOD3.MSG", .only_function_code = 868};
+constexpr StartRules kStartRules{.help_file = "VEKMOD3.MSG",
+                                 .only_function_code = kClosedReportCode};
 
 }  // namespace
 

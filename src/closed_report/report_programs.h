@@ -11,9 +11,6 @@
 // What the report program and its index builder have in common.
 namespace orv::closed_report {
 
-inline constexpr std::string_view kReportProgram = "ORVMOD6D.EXE";
-inline constexpr std::string_view kIndexBuilderProgram = "ORVMOD6E.EXE";
-
 // As start_up, with these programs' own video routines in the place of the library's.
 CommandLine start_report_program(Arguments arguments);
 

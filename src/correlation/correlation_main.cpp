@@ -7,6 +7,7 @@
 #include "correlation/pairs_report.h"
 #include "lib/program/chain.h"
 #include "lib/program/parameters.h"
+#include "lib/program/programs.h"
 #include "lib/screen/video.h"
 
 namespace orv::correlation {

@@ -8,13 +8,13 @@
 #include "lib/files/file_access.h"
 #include "lib/program/chain.h"
 #include "lib/program/parameters.h"
+#include "lib/program/programs.h"
 #include "lib/screen/keyboard.h"
 #include "lib/screen/window.h"
 
 namespace orv::menu {
 namespace {
 
-constexpr std::string_view kCorrelationProgram = "ORVCORR.EXE";
 constexpr std::string_view kFirstStart[] = {"T"};
 constexpr StartRules kStartRules{.help_file = "VEKLIB.MSG", .needs_function_code = false};
 
@@ -40,10 +40,11 @@ std::vector<Entry> all_entries() {
     entries.push_back(
         {entries.empty() ? "Kinsight" : "", kind.name, kCorrelationProgram, kind.function_code});
   }
-  entries.insert(entries.end(),
-                 {{"", "Pairs File Report", kCorrelationProgram, correlation::kPairsReportCode},
-                  {"Closed Positions", "Account Manager", "ORVCLSMG.EXE", 1104},
-                  {"", "Closed Positions Report", "ORVMOD6D.EXE", 868}});
+  entries.insert(
+      entries.end(),
+      {{"", "Pairs File Report", kCorrelationProgram, correlation::kPairsReportCode},
+       {"Closed Positions", "Account Manager", kAccountManagerProgram, kAccountScreenCode},
+       {"", "Closed Positions Report", kReportProgram, kClosedReportCode}});
   return entries;
 }
 

@@ -2,15 +2,13 @@
 
 #include <map>
 
+#include "lib/program/programs.h"
 #include "platform/bytes.h"
 
 namespace orv::sample {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kPrograms[] = {"ORV.EXE", "ORVCORR.EXE", "ORVCLSMG.EXE", "ORVMOD6D.EXE",
-                                     "ORVMOD6E.EXE"};
 
 // A link to a program that is not built yet counts too.
 bool leads_to(const fs::path& entry, const fs::path& program) {
@@ -28,7 +26,7 @@ std::string name_is_taken(const fs::path& entry, const fs::path& program) {
 std::vector<std::string> link_programs(const fs::path& data_directory,
                                        const fs::path& program_directory) {
   std::error_code error;
-  std::multimap<std::string, fs::path> entries;
+  std::multimap<std::string, fs::path, std::less<>> entries;
   for (fs::directory_iterator entry{data_directory, error}, end; entry != end;
        entry.increment(error)) {
     entries.emplace(upper_case(entry->path().filename().string()), entry->path());
@@ -36,7 +34,7 @@ std::vector<std::string> link_programs(const fs::path& data_directory,
   if (error) return {"Cannot read " + data_directory.string() + ": " + error.message() + "."};
 
   std::vector<std::string> problems;
-  for (const char* name : kPrograms) {
+  for (const std::string_view name : kAllPrograms) {
     const fs::path program = program_directory / name;
     for (auto [namesake, end] = entries.equal_range(name); namesake != end; ++namesake) {
       const fs::path& entry = namesake->second;

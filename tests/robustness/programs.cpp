@@ -10,7 +10,7 @@
 #include "closed_report/settings.h"
 #include "correlation/correlation_main.h"
 #include "lib/help/help.h"
-#include "lib/program/chain.h"
+#include "lib/program/programs.h"
 #include "menu/menu.h"
 #include "platform/machine.h"
 #include "portfolio/valuation.h"
@@ -75,10 +75,10 @@ int valuation_main(Arguments) {
 
 const Programs& programs() {
   static const Programs kPrograms{{kMenuProgram, menu::menu_main},
-                                  {"ORVCORR.EXE", correlation::correlation_main},
-                                  {"ORVCLSMG.EXE", account_manager::account_manager_main},
-                                  {"ORVMOD6D.EXE", closed_report::report_main},
-                                  {"ORVMOD6E.EXE", closed_index::index_builder_main},
+                                  {kCorrelationProgram, correlation::correlation_main},
+                                  {kAccountManagerProgram, account_manager::account_manager_main},
+                                  {kReportProgram, closed_report::report_main},
+                                  {kIndexBuilderProgram, closed_index::index_builder_main},
                                   {kQuoteImport, import_main},
                                   {kReadSettings, settings_main},
                                   {kEveryMessage, messages_main},

@@ -9,7 +9,7 @@
 #include <ranges>
 
 #include "lib/files/file_access.h"
-#include "lib/program/chain.h"
+#include "lib/program/programs.h"
 #include "portfolio/position_file.h"
 #include "portfolio/trendline_store.h"
 #include "sample/data_directory.h"

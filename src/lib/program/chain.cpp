@@ -2,6 +2,7 @@
 
 #include "lib/memory/heap.h"
 #include "lib/program/parameters.h"
+#include "lib/program/programs.h"
 #include "lib/screen/keyboard.h"
 #include "lib/screen/window.h"
 #include "platform/process.h"

@@ -7,8 +7,6 @@
 // Handing over to the next program of the suite.
 namespace orv {
 
-inline constexpr std::string_view kMenuProgram = "ORV.EXE";
-
 // Starts a program of the current directory in place of this one. No destructor runs, so close
 // every file first. Returns only when the start failed, after showing why and waiting for a key;
 // lack of memory ends at the fatal screen.
