@@ -29,7 +29,7 @@ const FormField kAccountField{.at = {1, 9},
 // What is kept from one account to the next.
 struct ScreenState {
   ColumnSet column_set = ColumnSet::Totals;
-  CommissionCache commissions;
+  CommissionCache commissions{kLookupSlot};
   StrategyTypes strategy_types;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account_manager/commission.h"
 #include "account_manager/strategy_types.h"
+#include "portfolio/commission.h"
 #include "portfolio/position_file.h"
 
 namespace orv::account_manager {
@@ -9,7 +9,7 @@ namespace orv::account_manager {
 // What entering a transaction draws on. The last two outlive the open account.
 struct EntryContext {
   portfolio::OpenAccount& open;
-  CommissionCache& commissions;
+  portfolio::CommissionCache& commissions;
   StrategyTypes& strategy_types;
 };
 

@@ -26,9 +26,6 @@ constexpr std::string_view kNotADate =
 constexpr std::string_view kNegativeFees =
     "Fees/Commissions cannot be negative. Enter them again or F1 for help.";
 
-// A single trade pays the commission going in and coming out.
-constexpr double kSidesOfATrade = 2;
-
 constexpr Rect kContractsBox{14, 20, 18, 55};
 constexpr Position kContractsLabel{16, 22};
 const FormField kContractsField{.at = {16, 50},
@@ -43,11 +40,6 @@ std::vector<CommissionBasis> commission_bases(const Transaction& transaction) {
   if (!transaction.is_strategy()) return {CommissionBasis{transaction.position}};
   const auto& legs = transaction.parts.legs;
   return std::vector<CommissionBasis>(legs.begin(), legs.end());
-}
-
-// As if it had been typed: in whole cents, and never negative.
-double as_fees(double amount) {
-  return scan_price_text(decimal_text(amount, 2)).value;
 }
 
 // A text without digits stands for the last market date.
@@ -219,7 +211,7 @@ void TransactionForm::settle_fees() {
   } else {
     const auto commission =
         compute_commission(context_.commissions, context_.open.account, position);
-    position.fees = as_fees(kSidesOfATrade * commission.value_or(0));
+    position.fees = single_trade_fees(commission.value_or(0));
   }
 }
 

@@ -53,7 +53,7 @@ class TransactionForm {
   FieldEntry entry_;
   std::string_view notice_;
   // What the fees on the form were computed, typed or stored for.
-  std::vector<CommissionBasis> charged_;
+  std::vector<portfolio::CommissionBasis> charged_;
 };
 
 // Asks for the units per contract of an option that is not on file, offering those that it has, or

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "account_manager/commission.h"
+#include "portfolio/commission.h"
 #include "portfolio/valuation.h"
 #include "sample/option_series.h"
 #include "sample/trades.h"
@@ -14,6 +14,8 @@ namespace {
 using namespace portfolio;
 
 constexpr int kSlot = 0;
+// For the commission files, while an account's position file is open in kSlot.
+constexpr int kCommissionSlot = 1;
 // Beyond those of the market's series.
 constexpr std::uint64_t kTradingStream = 1'000'000;
 
@@ -83,10 +85,11 @@ class Bookkeeper {
     const PositionKey key{number, is_strategy ? Role::Strategy : Role::Single};
     for (PositionRecord& leg : parts.legs) {
       leg.number = number;
-      leg.fees = commission_on(leg);
+      leg.fees = leg_fees(leg);
     }
     position.number = number;
-    position.fees = is_strategy ? total_of_legs(parts).fees : 2 * commission_on(position);
+    position.fees =
+        is_strategy ? total_of_legs(parts).fees : single_trade_fees(commission_of(position));
     position.cost = cost_with_fees(position);
     evaluate_position(position, books_.account, parts);
 
@@ -95,14 +98,17 @@ class Bookkeeper {
   }
 
  private:
+  float commission_of(const PositionRecord& position) {
+    return compute_commission(tariffs_, books_.account, position).value_or(0);
+  }
+
   // In whole cents.
-  double commission_on(const PositionRecord& position) {
-    const double commission = compute_commission(tariffs_, books_.account, position).value_or(0);
-    return std::round(commission * 100) / 100;
+  double leg_fees(const PositionRecord& leg) {
+    return std::round(double{commission_of(leg)} * 100) / 100;
   }
 
   OpenAccount& books_;
-  account_manager::CommissionCache tariffs_;
+  CommissionCache tariffs_{kCommissionSlot};
 };
 
 // In the order in which they were closed.

@@ -10,31 +10,35 @@
 #include "portfolio/position.h"
 
 // The commission on one side of a trade, by the rules of the account's schedule code.
-namespace orv::account_manager {
+namespace orv::portfolio {
 
 // The rules of one schedule code, with every schedule that they name.
 struct Tariff {
   std::string code;
-  std::vector<portfolio::CommissionRule> equity_rules{};
-  std::vector<portfolio::CommissionRule> option_rules{};
-  std::map<std::string, portfolio::CommissionSchedule> schedules{};
+  std::vector<CommissionRule> equity_rules{};
+  std::vector<CommissionRule> option_rules{};
+  std::map<std::string, CommissionSchedule> schedules{};
 };
 
 // Keeps the tariff used last, so that its files are read once for an account.
 class CommissionCache {
  public:
+  // Reads the files in the keyed-file slot given, and leaves it free again.
+  explicit CommissionCache(int slot) : slot_{slot} {}
+
   // Null when the tariff cannot be loaded; the next call then tries again.
   const Tariff* tariff_of(const std::string& code);
 
  private:
   void free_commission_cache() { loaded_.reset(); }
 
+  int slot_;
   std::optional<Tariff> loaded_;
 };
 
 // What a commission depends on. While it stays the same, so do the fees.
 struct CommissionBasis {
-  explicit CommissionBasis(const portfolio::PositionRecord& position)
+  explicit CommissionBasis(const PositionRecord& position)
       : issue{position.issue},
         quantity{position.quantity},
         units_per_contract{position.units_per_contract},
@@ -42,7 +46,7 @@ struct CommissionBasis {
 
   bool operator==(const CommissionBasis&) const = default;
 
-  portfolio::Issue issue;
+  Issue issue;
   int quantity;
   int units_per_contract;
   double entry_price;
@@ -52,8 +56,13 @@ struct CommissionBasis {
 // price), less the account's discount; 0 for a fund or a strategy's main record. Nothing when it
 // cannot be computed: the code has no rules, or they are faulty or too many. Only a file error is
 // shown.
-std::optional<float> compute_commission(CommissionCache& cache,
-                                        const portfolio::AccountRecord& account,
-                                        const portfolio::PositionRecord& position);
+std::optional<float> compute_commission(CommissionCache& cache, const AccountRecord& account,
+                                        const PositionRecord& position);
 
-}  // namespace orv::account_manager
+// As if it had been typed: in whole cents, and never negative.
+double as_fees(double amount);
+
+// The fees of a single trade, which pays the commission going in and coming out.
+double single_trade_fees(float commission);
+
+}  // namespace orv::portfolio

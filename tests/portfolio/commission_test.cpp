@@ -1,17 +1,18 @@
-#include "account_manager/commission.h"
+#include "portfolio/commission.h"
 
 #include "support/machine_test.h"
 
 namespace orv::test {
 namespace {
 
-using namespace account_manager;
 using namespace portfolio;
 using namespace std::string_literals;
 using enum CommissionVariable;
 using enum RuleOperation;
 using testing::FloatEq;
 using testing::Optional;
+
+constexpr int kSlot = 1;
 
 CommissionRule always(RuleOperation operation, std::string schedule,
                       RuleKind kind = RuleKind::Equity) {
@@ -27,11 +28,11 @@ class Commissions : public MachineTest {
   }
 
   static void schedule(std::string_view name, const CommissionSchedule& brackets) {
-    ASSERT_EQ(store_commission_schedule(1, name, brackets), Result::Ok);
+    ASSERT_EQ(store_commission_schedule(kSlot, name, brackets), Result::Ok);
   }
 
   static void rules(std::string_view code, const std::vector<CommissionRule>& list) {
-    ASSERT_EQ(store_commission_rules(1, code, list), Result::Ok);
+    ASSERT_EQ(store_commission_rules(kSlot, code, list), Result::Ok);
   }
 
   std::optional<float> charge(std::string code, double price = 10, Issue issue = Issue::Stock) {
@@ -47,7 +48,7 @@ class Commissions : public MachineTest {
     return charge(code, price);
   }
 
-  CommissionCache cache;
+  CommissionCache cache{kSlot};
   double discount = 0;
   int codes_made = 0;
 };
@@ -141,6 +142,13 @@ TEST_F(Commissions, FaultyRulesGiveNoCommission) {
       {always(Add, "TWO"), always(Divide, "ZERO")},
       {{RuleKind::Equity, CommissionVariable{'?'}, {">=", 0}, {}, Add, "TWO"}}};
   for (const auto& list : cases) EXPECT_EQ(charge_by(list), std::nullopt) << codes_made;
+}
+
+// Both sides are added before the rounding, so half a cent on each makes a whole one.
+TEST(SingleTradeFees, AreBothSidesRoundedToCentsAsIfTyped) {
+  EXPECT_DOUBLE_EQ(single_trade_fees(10.005f), 20.01);
+  EXPECT_DOUBLE_EQ(single_trade_fees(19.5f), 39);
+  EXPECT_DOUBLE_EQ(single_trade_fees(0), 0);
 }
 
 }  // namespace

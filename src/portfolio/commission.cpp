@@ -1,17 +1,16 @@
-#include "account_manager/commission.h"
+#include "portfolio/commission.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 
-#include "account_manager/slots.h"
+#include "portfolio/price_text.h"
 
-namespace orv::account_manager {
+namespace orv::portfolio {
 namespace {
 
-using namespace portfolio;
-
 constexpr std::size_t kMostRulesOfAKind = 30;
+constexpr double kSidesOfATrade = 2;
 
 // Null until the schedule that the rule names has been loaded.
 const CommissionSchedule* find_loaded_schedule(const Tariff& tariff, const CommissionRule& rule) {
@@ -26,8 +25,8 @@ bool add_rule(Tariff& tariff, const CommissionRule& rule) {
   return rules.size() <= kMostRulesOfAKind;
 }
 
-bool load_commission_rules(Tariff& tariff) {
-  KeyedFile file = open_account_data(kLookupSlot, kRulesFile, kRuleLayout);
+bool load_commission_rules(int slot, Tariff& tariff) {
+  KeyedFile file = open_account_data(slot, kRulesFile, kRuleLayout);
   KeyedRecord record{kRuleLayout};
   KeyedResult step = file.get(rule_key(tariff.code, 0), record);
   if (!step.found()) return false;
@@ -41,8 +40,8 @@ bool load_commission_rules(Tariff& tariff) {
   return !failed(step);
 }
 
-bool load_commission_schedules(Tariff& tariff) {
-  KeyedFile file = open_account_data(kLookupSlot, kSchedulesFile, kScheduleLayout);
+bool load_commission_schedules(int slot, Tariff& tariff) {
+  KeyedFile file = open_account_data(slot, kSchedulesFile, kScheduleLayout);
   const auto load_schedule = [&](const CommissionRule& rule) {
     if (find_loaded_schedule(tariff, rule) != nullptr) return true;
     KeyedRecord record{kScheduleLayout};
@@ -147,7 +146,7 @@ const Tariff* CommissionCache::tariff_of(const std::string& code) {
   if (!loaded_ || loaded_->code != code) {
     free_commission_cache();
     Tariff tariff{code};
-    if (load_commission_rules(tariff) && load_commission_schedules(tariff)) {
+    if (load_commission_rules(slot_, tariff) && load_commission_schedules(slot_, tariff)) {
       loaded_ = std::move(tariff);
     }
   }
@@ -163,4 +162,12 @@ std::optional<float> compute_commission(CommissionCache& cache, const AccountRec
   return (1 - static_cast<float>(account.discount)) * *commission;
 }
 
-}  // namespace orv::account_manager
+double as_fees(double amount) {
+  return scan_price_text(decimal_text(amount, 2)).value;
+}
+
+double single_trade_fees(float commission) {
+  return as_fees(kSidesOfATrade * commission);
+}
+
+}  // namespace orv::portfolio
