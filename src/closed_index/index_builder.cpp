@@ -26,7 +26,7 @@ int index_builder_main(Arguments arguments) {
   const CommandLine command_line = closed_report::start_report_program(arguments);
 
   const Result result = build_indexes();
-  closed_report::open_close_message_file(closed_report::MessageFile::Close);
+  closed_report::open_close_message_file(MessageFile::Close);
 
   if (failed(result)) {
     closed_report::discard_report();

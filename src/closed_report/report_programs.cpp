@@ -17,11 +17,7 @@ CommandLine start_report_program(Arguments arguments) {
 }
 
 void open_close_message_file(MessageFile wanted) {
-  if (wanted == MessageFile::Open) {
-    open_message_file(kStartRules.help_file);
-  } else {
-    close_message_file();
-  }
+  orv::open_close_message_file(kStartRules.help_file, wanted);
 }
 
 }  // namespace orv::closed_report

@@ -14,8 +14,6 @@ namespace orv::closed_report {
 // As start_up, with these programs' own video routines in the place of the library's.
 CommandLine start_report_program(Arguments arguments);
 
-enum class MessageFile { Close = 0, Open = 1 };
-
 // Closing also leaves the keyboard and the cursor ready for the next program.
 void open_close_message_file(MessageFile wanted);
 

@@ -51,4 +51,9 @@ void open_message_file(std::string_view name);
 // Closes it, drops the keys typed ahead and parks the normal cursor below the screen.
 void close_message_file();
 
+enum class MessageFile { Close = 0, Open = 1 };
+
+// One of the two above; the name is only for opening.
+void open_close_message_file(std::string_view name, MessageFile wanted);
+
 }  // namespace orv
