@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "correlation/form_walk.h"
+#include "correlation/forms.h"
 #include "correlation/request.h"
+#include "lib/form/form_walk.h"
 
 // The fields that both request forms have: the reference, the period and the two dates.
 namespace orv::correlation {

@@ -1,5 +1,5 @@
+#include "correlation/forms.h"
 #include "correlation/disk_estimate.h"
-#include "correlation/form_walk.h"
 #include "correlation/group_form.h"
 #include "correlation/pair_form.h"
 #include "correlation/small_market.h"
@@ -147,21 +147,6 @@ TEST_F(Forms, CloseTheListAtItsFiftiethTicker) {
          sees({20, 58}, "T59"), Key::Escape, "\r\r\r");
   ASSERT_EQ(edit(Kind::StockToTicker), Result::Ok);
   EXPECT_EQ(files.lines("ANALLIST.TXT").size(), 50U);
-}
-
-TEST_F(Forms, MoveByTheKeyUnlessTheValueIsRefused) {
-  std::array<FormField, 9> fields;
-  fields[5] = {.links = {1, 2, 3, 4}, .help_number = 7};
-  const std::pair<Key, int> cases[] = {{Key::Up, 1},      {Key::Right, 2},         {Key::Down, 3},
-                                       {Key::Left, 4},    {Key::Enter, 3},         {Key::Plus, 3},
-                                       {Key::Home, 0},    {Key::PageUp, 0},        {Key::End, 8},
-                                       {Key::CtrlEnd, 5}, {Key::CtrlBackspace, 5}, {Key::F1, 5}};
-  script(sees_message(7), " ");
-  for (const auto& [key, next] : cases) {
-    EXPECT_EQ(next_form_field(Verdict::Valid, fields, 5, key), next);
-    EXPECT_EQ(next_form_field(Verdict::Refused, fields, 5, key), 5);
-  }
-  EXPECT_EQ(next_form_field(Verdict::Refused, fields, 5, Key::Escape), kNoField);
 }
 
 TEST(DiskEstimate, CountsTableIndexesAndPairsWithoutWrapping) {

@@ -2,29 +2,15 @@
 
 #include <functional>
 #include <span>
-#include <string_view>
 
 #include "lib/form/form_field.h"
 #include "lib/result.h"
-#include "lib/screen/window.h"
 
-// What the program's three forms share: their frame, and the way from field to field.
-namespace orv::correlation {
+// The way from field to field of a form, by the links of its table.
+namespace orv {
 
-// Of the group form and the range form.
-inline constexpr Rect kNarrowForm{3, 16, 15, 63};
-
-// The module's title, and under it the frame with the labels.
-void draw_form(Rect frame, std::string_view title, std::span<const ScreenText> labels);
-void show_field_texts(std::span<const FormField> fields);
-// Makes the text the field's, and shows it.
-void set_field_text(FormField& field, std::string_view text);
 // edit_field, starting from the text that the field has.
 Key edit_again(FormField& field);
-
-// True for the keys that hand in a symbol or a name: Enter, Down and the character that fills the
-// field.
-bool submits_name(Key key);
 
 enum class Verdict { Refused = 0, Valid = 1 };
 
@@ -46,4 +32,4 @@ using FormCheck = std::function<int()>;
 Result walk_form(std::span<FormField> fields, const FieldCheck& check_field,
                  const FormCheck& check_form);
 
-}  // namespace orv::correlation
+}  // namespace orv
