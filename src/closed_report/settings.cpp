@@ -1,6 +1,7 @@
 #include "closed_report/settings.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -54,16 +55,9 @@ Result read_first_line(std::string_view path, std::string& text) {
   return check_read(reader.error());
 }
 
-Result write_lines(std::string_view path, const std::vector<std::string>& lines) {
-  platform::TextWriter writer{path, platform::OpenMode::Create};
-  if (failed(check_fopen(writer.file(), path, IfMissing::Silent))) return Result::Missing;
-  if (const Result written = write_lines_checked(writer, lines); failed(written)) return written;
-  return close_stream_checked(writer);
-}
-
 Result read_write(const SettingFile& file, Access access, std::string& text) {
   const std::string path = in_report_directory(file.name);
-  if (access == Access::Write) return write_lines(path, {text});
+  if (access == Access::Write) return write_text_lines(path, std::array{text});
 
   std::string line{file.default_text};
   const Result result = read_first_line(path, line);
@@ -95,7 +89,7 @@ Result read_report_selection(std::string& flags) {
 }
 
 Result write_report_selection(std::string_view flags) {
-  return write_lines(in_report_directory(kSelectionFile), {std::string{flags}});
+  return write_text_lines(in_report_directory(kSelectionFile), std::array{std::string{flags}});
 }
 
 bool any_report_selected(ReportGroup group, std::string_view flags) {
@@ -113,7 +107,7 @@ std::string report_table_path(ReportPeriod period, int kind) {
 Result write_report_index(ReportPeriod period, const ReportIndexLines& lines) {
   std::vector<std::string> contents{period == ReportPeriod::Weekly ? "WRC" : "DRC"};
   for (const std::string& line : lines) contents.push_back(line);
-  return write_lines(report_table_path(period, kReportIndexKind), contents);
+  return write_text_lines(report_table_path(period, kReportIndexKind), contents);
 }
 
 }  // namespace orv::closed_report

@@ -50,7 +50,7 @@ Result read_request(const std::string& path, SavedRequest& saved) {
 Result read_write_last_request(Access access, SavedRequest& saved) {
   const std::string path = group_file_path(kSavedRequestFile);
   if (access == Access::Read) return read_request(path, saved);
-  return write_text_file(path, [&](platform::TextWriter& output) {
+  return replace_text_file(path, [&](platform::TextWriter& output) {
     return write_lines_checked(output, lines_of(saved));
   });
 }

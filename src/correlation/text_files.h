@@ -12,9 +12,8 @@ namespace orv::correlation {
 // A longer line is read in pieces.
 inline constexpr std::size_t kLongestLine = 511;
 
-// Replaces the file by what `fill` writes; whatever it wrote before failing stays. Missing, with
-// nothing shown, when the file cannot be created. A failure to write the last bytes is shown.
-Result write_text_file(std::string_view path,
-                       const std::function<Result(platform::TextWriter&)>& fill);
+// Deletes the file, then writes it anew as write_text_file does.
+Result replace_text_file(std::string_view path,
+                         const std::function<Result(platform::TextWriter&)>& fill);
 
 }  // namespace orv::correlation

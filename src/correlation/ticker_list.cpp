@@ -141,7 +141,7 @@ void delete_ticker_cell(TickerList& list, int cell) {
 }
 
 Result write_ticker_list_file(const TickerList& list) {
-  return write_text_file(kTickerListFile, [&](platform::TextWriter& output) {
+  return replace_text_file(kTickerListFile, [&](platform::TextWriter& output) {
     return write_lines_checked(output, list);
   });
 }

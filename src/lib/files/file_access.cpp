@@ -124,6 +124,19 @@ Result close_stream_checked(platform::TextWriter& stream) {
   return check_write(stream.close());
 }
 
+Result write_text_file(std::string_view path,
+                       const std::function<Result(platform::TextWriter&)>& fill) {
+  platform::TextWriter output{path, platform::OpenMode::Create};
+  if (!output.file().is_open()) return Result::Missing;
+  const Result filled = fill(output);
+  return first_failure(filled, close_stream_checked(output));
+}
+
+Result write_text_lines(std::string_view path, std::span<const std::string> lines) {
+  return write_text_file(
+      path, [&](platform::TextWriter& output) { return write_lines_checked(output, lines); });
+}
+
 Result create_file(std::string_view path, ConstBytes contents) {
   File file = File::open(path, platform::OpenMode::Create);
   if (failed(check_open_result(file, path, IfMissing::Report))) return Result::Failed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,6 +61,13 @@ Result write_line_checked(platform::TextWriter& stream, std::string_view text,
 // Stops at the first failure.
 Result write_lines_checked(platform::TextWriter& stream, std::span<const std::string> lines);
 Result close_stream_checked(platform::TextWriter& stream);
+
+// Makes the file anew with what `fill` writes; whatever it wrote before failing stays. Missing,
+// with nothing shown, when the file cannot be created. A failure to write the last bytes is shown.
+Result write_text_file(std::string_view path,
+                       const std::function<Result(platform::TextWriter&)>& fill);
+// The same with these lines.
+Result write_text_lines(std::string_view path, std::span<const std::string> lines);
 
 // Makes a file with these contents, in place of any other.
 Result create_file(std::string_view path, ConstBytes contents);

@@ -129,6 +129,19 @@ TEST_F(FileAccess, LinesAreWrittenOrTheirFailureIsShown) {
   }
 }
 
+TEST_F(FileAccess, ATextFileIsMadeAnewOrItsFailureShownOnce) {
+  files.write("A.TXT", "A longer text than the new one");
+  const std::string lines[] = {"One", "Two"};
+  EXPECT_EQ(write_text_lines("A.TXT", lines), Result::Ok);
+  EXPECT_EQ(files.read("A.TXT"), "One\r\nTwo\r\n");
+  EXPECT_EQ(write_text_lines("NOWHERE\\A.TXT", lines), Result::Missing);
+
+  // The lines are buffered, so the failure shows as the file is closed.
+  fail_one_write(1);
+  expect_box("FILE WRITE ERROR - OUT OF DISK SPACE", "Press any key");
+  EXPECT_EQ(write_text_lines("A.TXT", lines), Result::DiskFull);
+}
+
 TEST_F(FileAccess, AFileThatDoesNotCloseHasNotBeenWritten) {
   fail_one_close(1);
   script(sees({10, 6}, "A file close error"), Key::Enter);
