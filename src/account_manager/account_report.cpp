@@ -13,6 +13,15 @@ namespace {
 using namespace portfolio;
 
 constexpr Rect kNoticeArea{6, 14, 11, 65};
+// The columns of the page header.
+constexpr int kSuiteNameColumn = 31;
+constexpr int kPageLabelColumn = 71;
+constexpr std::string_view kPageLabel = "Page ";
+constexpr int kPageNumberColumn = kPageLabelColumn + static_cast<int>(kPageLabel.size());
+constexpr int kAccountLabelColumn = 4;
+constexpr int kAccountCodeColumn = 13;
+constexpr int kAccountNameColumn = 30;
+// Of the records' lines and their header.
 constexpr int kLeftPartColumn = 3;
 // The page ends with the first record printed below this line.
 constexpr int kFullPage = 56;
@@ -37,16 +46,16 @@ class AccountReport {
   void print_account_report_header() {
     const std::string title = "Closed Account " + today_date_text();
     lines_on_page_ = 0;
-    place_print_text(31, "VEK Orvandis");
+    place_print_text(kSuiteNameColumn, "VEK Orvandis");
     end_line();
     place_print_text(centred_column(title), title);
-    place_print_text(71, "Page ");
-    place_print_text(76, std::to_string(++page_));
+    place_print_text(kPageLabelColumn, kPageLabel);
+    place_print_text(kPageNumberColumn, std::to_string(++page_));
     end_line();
     end_line();
-    place_print_text(4, "Account:");
-    place_print_text(13, open_.account.code);
-    place_print_text(30, open_.account.name);
+    place_print_text(kAccountLabelColumn, "Account:");
+    place_print_text(kAccountCodeColumn, open_.account.code);
+    place_print_text(kAccountNameColumn, open_.account.name);
     end_line();
     end_line();
     end_line();
@@ -70,14 +79,14 @@ class AccountReport {
     print_account_report_header();
   }
 
-  // From kEndOfLine on, the column sends the line instead.
-  void place_print_text(int column, std::string_view text) {
-    if (column < kEndOfLine) return line_.place(column, text);
+  // Unlike print_at_column, drops what falls outside the line, so that a page number past 999
+  // never takes a line of its own.
+  void place_print_text(int column, std::string_view text) { line_.place(column, text); }
+
+  void end_line() {
     line_.send();
     ++lines_on_page_;
   }
-
-  void end_line() { place_print_text(kEndOfLine, ""); }
 
   OpenAccount& open_;
   ColumnSet column_set_;
