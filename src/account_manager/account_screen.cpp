@@ -5,6 +5,7 @@
 #include "account_manager/account_report.h"
 #include "account_manager/last_account.h"
 #include "account_manager/list_window.h"
+#include "account_manager/messages.h"
 #include "account_manager/screen_layout.h"
 #include "account_manager/slots.h"
 #include "account_manager/transaction_form.h"
@@ -23,7 +24,7 @@ constexpr std::string_view kNotDeleted =
 const FormField kAccountField{.at = {1, 9},
                               .width = 6,
                               .type = FieldType::Code,
-                              .help_number = 2,
+                              .help_number = help::kAccountCode,
                               .prompt = "Account code: F1 for help or ESCape to exit."};
 
 // What is kept from one account to the next.

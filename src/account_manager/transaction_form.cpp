@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "account_manager/messages.h"
 #include "account_manager/position_text.h"
 #include "account_manager/slots.h"
 #include "account_manager/strategy_editor.h"
@@ -18,7 +19,6 @@ namespace {
 
 using namespace portfolio;
 
-constexpr int kOptionNotOnFileMessage = 20;
 constexpr std::string_view kNoNumberLeft =
     "No new transaction can be entered: this account has reached number 9999.";
 constexpr std::string_view kNotADate =
@@ -31,7 +31,7 @@ constexpr Position kContractsLabel{16, 22};
 const FormField kContractsField{.at = {16, 50},
                                 .width = 4,
                                 .type = FieldType::WholeNumber,
-                                .help_number = 11,
+                                .help_number = help::kUnitsPerContract,
                                 .maximum = "999",
                                 .minimum = "0",
                                 .prompt = "Enter number of contracts or ESCape."};
@@ -53,7 +53,7 @@ std::optional<DayNumber> read_date(std::string_view text) {
 bool look_up_option(PositionRecord& option) {
   const OptionLookup series = lookup_option_series(kLookupSlot, option.ticker);
   if (!series.found) {
-    show_help_message(kOptionNotOnFileMessage);
+    show_help_message(message::kOptionNotOnFile);
     const std::int16_t units = prompt_number_of_contracts(option);
     if (units == 0) return false;
     option.units_per_contract = units;

@@ -4,6 +4,7 @@
 #include <array>
 #include <tuple>
 
+#include "account_manager/messages.h"
 #include "account_manager/screen_layout.h"
 #include "account_manager/slots.h"
 #include "account_manager/year_removal.h"
@@ -18,7 +19,6 @@ namespace {
 using portfolio::OpenAccount;
 
 constexpr Rect kWindow{5, 2, 16, 76};
-constexpr int kUnknownAccountMessage = 36;
 constexpr int kAnswerCells = 3;
 constexpr int kAccountCells = 13;
 
@@ -40,7 +40,7 @@ const std::array<FormField, kDone> kFields{{
      .required = true,
      .width = 2,
      .type = FieldType::Choice,
-     .help_number = 40,
+     .help_number = help::kDeletingAYear,
      .allowed = "YyNn",
      .prompt = "Enter (Y)es to transfer to Closed Position Account, (N)o, F1 for help, or Esc.",
      .initial = "N"},
@@ -48,19 +48,19 @@ const std::array<FormField, kDone> kFields{{
      .required = true,
      .width = 5,
      .type = FieldType::RightDigits,
-     .help_number = 41,
+     .help_number = help::kYearToDelete,
      .minimum = "1980",
      .prompt = "Enter year to delete closing date transactions, F1 for help, or Esc. to exit."},
     {.at = {11, 61},
      .width = 6,
      .type = FieldType::Code,
-     .help_number = 42,
+     .help_number = help::kAccountToDeleteFrom,
      .prompt = "Enter Closed Position Account code, F1 for help, or Esc. to exit."},
     {.at = {14, 42},
      .required = true,
      .width = 2,
      .type = FieldType::Choice,
-     .help_number = 40,
+     .help_number = help::kDeletingAYear,
      .allowed = "YyNn",
      .prompt = "Enter (Y)es to Continue, (N)o, F1 for help, or Esc. to exit."},
 }};
@@ -153,7 +153,7 @@ class YearDialog {
     const std::string& code = account_code();
     if (code.empty() || code == open_code_) return true;
     if (portfolio::open_account_position_file(kAccountTestSlot, code)) return true;
-    show_help_message(kUnknownAccountMessage);
+    show_help_message(message::kUnknownAccount);
     return false;
   }
 

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "account_manager/messages.h"
 #include "account_manager/slots.h"
 #include "account_manager/transaction.h"
 #include "lib/files/message_log.h"
@@ -14,8 +15,6 @@ namespace orv::account_manager {
 namespace {
 
 using namespace portfolio;
-
-constexpr int kNoAccountListMessage = 44;
 
 constexpr Position kNotice{10, 24};
 constexpr Position kAccountShown{12, 29};
@@ -56,7 +55,7 @@ Result remove_closed_for_year(std::string_view code, OpenAccount& open, int year
   if (!code.empty()) return remove_account_year(code, open, year);
 
   const AccountList list = read_account_list(kLookupSlot);
-  if (!list.opened) show_help_message(kNoAccountListMessage);
+  if (!list.opened) show_help_message(message::kNoAccountList);
   Result result = list.result;
   for (const AccountRecord& account : list.accounts) {
     if (!failed(result)) result = remove_account_year(account.code, open, year);

@@ -16,6 +16,8 @@ constexpr std::uint64_t kPairLineBytes = 26;
 // An index is reckoned at one page for each series, and one more for so many of its periods.
 constexpr std::uint64_t kIndexPageBytes = 1024;
 constexpr std::array<std::uint64_t, 3> kKeysPerPage{21, 36, 18};
+// The reference and one chosen ticker; a chosen list is reckoned the same.
+constexpr std::uint64_t kChosenPairSeries = 2;
 
 using Shortage = std::array<std::string_view, 3>;
 
@@ -29,7 +31,7 @@ std::uint64_t series_count(Kind kind) {
   if (!is_known(kind)) return 0;
   const DataPaths& paths = parameters().paths;
   switch (facts_of(kind).compared) {
-    case Compared::Chosen: return 2;
+    case Compared::Chosen: return kChosenPairSeries;
     case Compared::Members: return 1 + kMostGroupMembers;
     case Compared::Stocks: return platform::count_files(paths.stock, ".DTA");
     case Compared::Groups:

@@ -7,7 +7,7 @@
 namespace orv::quote_import {
 namespace {
 
-constexpr LogModule kReportingModules[] = {LogModule{7}, LogModule{8}};
+constexpr LogModule kReportingModules[] = {LogModule::ReportOnlyA, LogModule::ReportOnlyB};
 constexpr std::size_t kPriceWidth = 6;
 constexpr double kLargestRise = 1.25;
 constexpr double kLargestFall = 0.75;

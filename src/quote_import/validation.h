@@ -12,8 +12,8 @@ namespace orv::quote_import {
 enum class QuoteKind { Plain = 0, Stock = 1, Index = 2, Option = 3, MutualFund = 4, Future = 5 };
 
 // Logs and discards a quote whose prices contradict each other; a stock's zero volume is only
-// logged, and discards the quote only if that fails. The modules 7 and 8 merely report: they never
-// discard, and don't mind a zero volume.
+// logged, and discards the quote only if that fails. ReportOnlyA and ReportOnlyB merely report:
+// they never discard, and don't mind a zero volume.
 Receipt validate_quote(LogModule module, QuoteKind kind, const Quote& quote,
                        Position error_at = {});
 

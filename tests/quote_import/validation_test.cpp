@@ -43,7 +43,8 @@ TEST_F(ValidationTest, EachKindHasItsRule) {
 }
 
 TEST_F(ValidationTest, AReportingModuleDiscardsNothing) {
-  EXPECT_FALSE(validate_quote(LogModule{7}, Stock, quote_of(9, 11, 10, 0), {3, 60}).discarded);
+  EXPECT_FALSE(
+      validate_quote(LogModule::ReportOnlyA, Stock, quote_of(9, 11, 10, 0), {3, 60}).discarded);
   EXPECT_THAT(log(), ElementsAre("System:  X 01/05/99 9.00 11.00 10.00 0"));
   EXPECT_EQ(text_at({3, 60}), "error");
 }

@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::size_t kLongestLine = 77;
 constexpr std::size_t kWrapAfter = 65;
+// The suite's modules; those without a label of their own share the system's.
+constexpr int kFirstModule = 1;
+constexpr int kLastModule = 12;
 
 std::string_view label_of(LogModule module) {
   switch (module) {
@@ -17,9 +20,11 @@ std::string_view label_of(LogModule module) {
     case LogModule::Reports: return "Reports:  ";
     case LogModule::Parvello: return "Parvello:  ";
     case LogModule::Kinsight: return "Kinsight:  ";
+    case LogModule::ReportOnlyA:
+    case LogModule::ReportOnlyB: break;
   }
   const int number = static_cast<int>(module);
-  return number >= 1 && number <= 12 ? "System:  " : "";
+  return number >= kFirstModule && number <= kLastModule ? "System:  " : "";
 }
 
 std::vector<std::string> entry_lines(std::string prefix, std::size_t indentation,

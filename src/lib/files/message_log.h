@@ -18,6 +18,9 @@ enum class LogModule {
   DbUpdate = 2,
   Reports = 4,
   Parvello = 5,
+  // Two other programs of the suite, whose checks of a quote only report.
+  ReportOnlyA = 7,
+  ReportOnlyB = 8,
   Kinsight = 11,
 };
 
