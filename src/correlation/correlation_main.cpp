@@ -18,14 +18,14 @@ int correlation_main(Arguments arguments) {
     run_pairs_file_report();
   }
 
-  select_module_messages(ModuleMessages::Close);
+  select_module_messages(MessageFile::Close);
   chain_to_program(kMenuProgram, command_line.tail());
   show_normal_cursor();
   clear_screen();
   return 0;
 }
 
-void select_module_messages(ModuleMessages wanted) {
+void select_module_messages(MessageFile wanted) {
   open_close_message_file(kHelpFile, wanted);
 }
 

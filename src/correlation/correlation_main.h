@@ -8,9 +8,7 @@ namespace orv::correlation {
 // with the same arguments. Gives the exit code when the menu cannot be started.
 int correlation_main(Arguments arguments);
 
-using ModuleMessages = MessageFile;
-
 // Opens the program's help file; or closes it, and leaves keyboard and cursor ready for the menu.
-void select_module_messages(ModuleMessages wanted);
+void select_module_messages(MessageFile wanted);
 
 }  // namespace orv::correlation
