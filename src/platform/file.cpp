@@ -59,6 +59,7 @@ Error write_all(ConstBytes data, WriteSome write_some) {
 File File::open(std::string_view path, OpenMode mode) {
   const auto host = host_path(path);
   if (!host) return {-1, Error::NotFound};
+  if (mode != OpenMode::Read && machine().disk.write_protected) return {-1, Error::AccessDenied};
 
   // O_NONBLOCK keeps a pipe that bears a file's name from holding up the open.
   const int descriptor =
@@ -151,7 +152,7 @@ bool is_file(std::string_view path) {
 
 bool can_update(std::string_view path) {
   const auto host = host_path(path);
-  return host && ::access(host->c_str(), R_OK | W_OK) == 0;
+  return host && !machine().disk.write_protected && ::access(host->c_str(), R_OK | W_OK) == 0;
 }
 
 Error make_directory(std::string_view path) {

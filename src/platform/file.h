@@ -100,6 +100,9 @@ struct Disk {
   // This close, counted like `closes`, gives `failure` too. The file is closed all the same.
   std::int64_t failing_close = kNever;
   Error failure = Error::DiskFull;
+  // As a read-only directory: opening for anything but reading fails with AccessDenied, and
+  // can_update says no.
+  bool write_protected = false;
 
   bool waits_for_commits = true;
   std::map<char, std::uint64_t> pretended_free_space;  // By drive letter.

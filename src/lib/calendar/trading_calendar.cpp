@@ -34,7 +34,8 @@ constexpr std::int64_t place_of_year(int year) {
 
 bool read_cached_year(int year) {
   HolidayRecord record{};
-  const File cache = File::open(kCacheFile, OpenMode::Update);
+  // Reading only: a cache that cannot be written is still believed.
+  const File cache = File::open(kCacheFile, OpenMode::Read);
   if (cache.read_at(place_of_year(year), record).bytes < record.size()) return false;
   if (get_word(record, kYearOffset) != year) return false;
 
@@ -105,10 +106,14 @@ bool load_holiday_table(int year) {
   return store_holiday_table(year);
 }
 
+// A year that cannot be written is worked out again by the next program that needs it; the table
+// stays, so that its holidays are still told apart here.
 bool store_holiday_table(int year) {
-  const bool stored = year >= kFirstCachedYear && write_cached_year(year);
-  if (!stored) clear_holiday_table();
-  return stored;
+  if (year < kFirstCachedYear) {
+    clear_holiday_table();
+    return false;
+  }
+  return write_cached_year(year);
 }
 
 void compute_holiday_table(int year) {

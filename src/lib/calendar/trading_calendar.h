@@ -34,9 +34,11 @@ DayNumber trading_day_on_or_after(DayNumber day);
 // Today, or the latest trading day before it.
 DayNumber last_trading_day();
 
-// Fills the table from the cache file, or computes and stores the year. On failure, and for a year
-// before 1970, both give false and leave the table cleared.
+// Fills the table from the cache file, or computes and stores the year. False when the year could
+// not be stored, with the computed table kept; and for a year before 1970, with the table cleared.
 bool load_holiday_table(int year);
+// Writes the table as the year's record. False when it could not, leaving the table as it is; and
+// for a year before 1970, clearing it.
 bool store_holiday_table(int year);
 // Sets the table's days by the rules, which hold from 1970 to 2069.
 void compute_holiday_table(int year);

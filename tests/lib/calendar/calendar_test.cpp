@@ -148,9 +148,38 @@ TEST_F(Calendar, ARecordOfAnotherYearIsWorkedOutAgain) {
   EXPECT_EQ(files.read("HOLIDAY.IDX").substr(kRecord1980, 2), "\xBC\x07");
 }
 
-TEST_F(Calendar, AYearThatCannotBeCachedHasNoHolidays) {
-  fill_disk_at_write(1);
-  EXPECT_EQ(weekday_or_holiday(day(1995, 7, 4)), Weekday::Tuesday);
+TEST_F(Calendar, AYearThatCannotBeCachedKeepsItsHolidays) {
+  constexpr DayNumber kIndependenceDay = day(1995, 7, 4);  // A Tuesday.
+  const std::pair<std::string_view, std::function<void()>> cache_faults[] = {
+      {"a full disk", [this] { fill_disk_at_write(1); }},
+      {"a read-only directory", [this] { disk().write_protected = true; }},
+      {"a directory in its place", [this] { files.make_directory("HOLIDAY.IDX"); }},
+  };
+  for (const auto& [fault_name, fault] : cache_faults) {
+    SCOPED_TRACE(fault_name);
+    files.remove("HOLIDAY.IDX");
+    restart();
+    fault();
+    EXPECT_EQ(weekday_or_holiday(kIndependenceDay), Weekday::Holiday);
+    EXPECT_EQ(holiday_table().names[4], "Independence Day");
+    EXPECT_FALSE(store_holiday_table(1995));
+    EXPECT_EQ(weekday_or_holiday(kIndependenceDay), Weekday::Holiday);
+  }
+}
+
+TEST_F(Calendar, ACacheThatCannotBeWrittenIsStillRead) {
+  constexpr std::size_t kRecord1995 = 25 * 222;
+  ASSERT_TRUE(is_trading_day(day(1995, 1, 5)));
+  files.patch("HOLIDAY.IDX", kRecord1995 + 202 + 2 * 8, "\x6C\x15");  // Day 5484, 5 January.
+  restart();
+  disk().write_protected = true;
+  EXPECT_EQ(weekday_or_holiday(day(1995, 1, 5)), Weekday::Holiday);
+}
+
+TEST_F(Calendar, AYearBefore1970ClearsTheTable) {
+  EXPECT_FALSE(load_holiday_table(1969));
+  EXPECT_EQ(holiday_table().days, HolidayTable::Days{});
+  EXPECT_EQ(holiday_table().names[0], "");
 }
 
 }  // namespace
