@@ -45,12 +45,15 @@ bool crosses_trendline(Move close, Move line) {
 }
 
 std::array<float, 2> nearest_trendline_values(double price, const TrendlineValues& values) {
+  // A line whose value is 0 is not there on the day: it starts later, or has no slope.
+  TrendlineValues lines{};
   const auto line_count = static_cast<std::size_t>(
-      std::ranges::count_if(values, [](float value) { return value != 0; }));
-  if (line_count <= 2) return {values[0], values[1] != 0 ? values[1] : values[0]};
+      std::ranges::copy_if(values, lines.begin(), [](float value) { return value != 0; }).out -
+      lines.begin());
+  if (line_count <= 2) return {lines[0], lines[1] != 0 ? lines[1] : lines[0]};
 
   const auto candidate = [&](std::size_t line) {
-    return Candidate{values[line], static_cast<float>(std::abs(values[line] - price))};
+    return Candidate{lines[line], static_cast<float>(std::abs(lines[line] - price))};
   };
   Candidate nearest = candidate(0);
   Candidate next = candidate(1);

@@ -38,6 +38,14 @@ TEST(Trendlines, TheNearestTwoMakeTheBand) {
   EXPECT_THAT(nearest_trendline_values(10, {50, 13, 8, 11}), ElementsAre(11, 8));
 }
 
+TEST(Trendlines, ALineThatIsNotThereOnTheDayIsPassedOver) {
+  EXPECT_THAT(nearest_trendline_values(10, {20, 30, 0, 9.5}), ElementsAre(9.5, 20));
+  EXPECT_THAT(nearest_trendline_values(10, {0, 30, 11, 9.5}), ElementsAre(9.5, 11));
+  EXPECT_THAT(nearest_trendline_values(10, {0, 0, 30, 0}), ElementsAre(30, 30));
+  EXPECT_THAT(nearest_trendline_values(10, {0, 20, 0, 30}), ElementsAre(20, 30));
+  EXPECT_THAT(nearest_trendline_values(10, {0, 0, 0, 0}), ElementsAre(0, 0));
+}
+
 TEST(Price24, RoundsToHundredthsWithinItsRange) {
   const std::pair<float, std::string> cases[] = {
       {12.345f, "\xD3\x04\0"s}, {0.004f, "\0\0\0"s}, {-1, "\0\0\0"s}, {1e30f, "\xFF\xFF\xFF"s}};
