@@ -288,6 +288,12 @@ void KeyedPair::free_record(int number, std::size_t length) {
   release(records(length), number);
 }
 
+void KeyedPair::claim_record(int number) {
+  if (number < get_word(header_, header::kNextNewRecord)) return;
+  put_number(header_, header::kNextNewRecord, number + 1);
+  write_header();
+}
+
 int KeyedPair::last_block() const {
   return std::min(get_word(header_, header::kNextNewBlock) - 1, whole_units(index_, kBlockSize));
 }

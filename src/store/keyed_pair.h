@@ -69,6 +69,8 @@ class KeyedPair {
   void write_record(int number, ConstBytes image);
   int allocate_record(std::size_t length);
   void free_record(int number, std::size_t length);
+  // A record written by number past those given out is given out from then on, never again.
+  void claim_record(int number);
 
   // The highest numbers that have been given out and lie within the files.
   int last_block() const;

@@ -158,9 +158,14 @@ KeyedResult KeyedFileSlot::store(int index, const std::string& key, const KeyedR
 KeyedResult KeyedFileSlot::update(int record, const KeyedRecord& fields) {
   if (record >= index_format::kNumberLimit) return kRefused;
   return change([&] {
-    // Only the indexes can tell whether the number that the header offers is really unused.
-    if (record <= kNewRecord) repair_once(fields.layout());
-    return write_fields(record, fields);
+    if (record <= kNewRecord) {
+      // Only the indexes can tell whether the number that the header offers is really unused.
+      repair_once(fields.layout());
+      return write_fields(record, fields);
+    }
+    const int written = write_fields(record, fields);
+    pair_.claim_record(written);
+    return written;
   });
 }
 

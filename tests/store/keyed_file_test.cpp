@@ -102,6 +102,21 @@ TEST_F(KeyedFiles, FreedRecordsAreChainedAndUsedAgain) {
   EXPECT_EQ(contents(), (Contents{{"A", ""}, {"K0001", "no key"}}));
 }
 
+TEST_F(KeyedFiles, ARecordWrittenPastTheLastIsNotGivenOutAgain) {
+  constexpr int kNextNewRecord = 22;  // In the header.
+  store_numbered(1, 2);
+  record.set_text(1, "written");
+  EXPECT_EQ(file.update(5, record).record, 5);
+  EXPECT_EQ(index().word(1, kNextNewRecord), 6);
+  EXPECT_EQ(file.update(3, record).record, 3);
+  EXPECT_EQ(index().word(1, kNextNewRecord), 6);
+
+  EXPECT_EQ(store("B", "stored").record, 6);
+  EXPECT_EQ(file.update(0, record).record, 7);
+  EXPECT_EQ(stored_record(5), "written" + std::string(57, '\0'));
+  EXPECT_EQ(stored_record(6), "stored" + std::string(58, '\0'));
+}
+
 TEST_F(KeyedFiles, FurtherIndexesLeadToTheSameRecords) {
   store_numbered(1, 2);
   ASSERT_TRUE(store("K0002", "ALIAS").found());
