@@ -12,6 +12,7 @@ inline constexpr std::string_view kDiscarded = " - discarded";
 // Why a store discards a quote, apart from the checks of validate_quote.
 inline constexpr std::string_view kBadTicker = "bad ticker";
 inline constexpr std::string_view kOutOfRange = "value out of range";
+inline constexpr std::string_view kDayFull = "day full";  // Of an option root.
 
 // Logs the reason, followed by kDiscarded, and gives a receipt for a discarded quote.
 Receipt discard(std::string_view ticker, DayNumber day, std::string_view reason);

@@ -24,13 +24,15 @@ void insert_in_key_order(OptionSeriesTable& table, OptionQuoteRecord series) {
   table.insert(place, std::move(series));
 }
 
-// A full table gives up its last series without prices.
-void make_room(OptionSeriesTable& table) {
-  if (table.size() < kMostOptionSeries) return;
+// A full table gives up its last series without prices. False when it is full of prices.
+bool make_room(OptionSeriesTable& table) {
+  if (table.size() < kMostOptionSeries) return true;
   const auto unpriced = std::find_if(table.rbegin(), table.rend(), [](const auto& series) {
     return !series.figures.has_prices();
   });
-  if (unpriced != table.rend()) table.erase(std::prev(unpriced.base()));
+  if (unpriced == table.rend()) return false;
+  table.erase(std::prev(unpriced.base()));
+  return true;
 }
 
 SeriesList series_list_of_root(std::string_view root) {
@@ -87,14 +89,15 @@ bool update_option_in_table(OptionSeriesTable& table, std::string_view symbol,
   return series != nullptr;
 }
 
-Result insert_option_series(OptionSeriesTable& table, std::string_view root,
-                            std::string_view symbol, const OptionFigures& figures) {
-  if (table.size() >= kMostOptionSeries) return Result::Ok;
+InsertedSeries insert_option_series(OptionSeriesTable& table, std::string_view root,
+                                    std::string_view symbol, const OptionFigures& figures) {
   const SeriesList list = series_list_of_root(root);
-  if (const OptionQuoteRecord* listed = find_series(list.all, symbol)) {
-    insert_in_key_order(table, {listed->symbol, listed->series_key, figures});
-  }
-  return list.result == Result::Missing ? Result::Ok : list.result;
+  const Result result = list.result == Result::Missing ? Result::Ok : list.result;
+  const OptionQuoteRecord* listed = find_series(list.all, symbol);
+  if (listed == nullptr) return {result};
+  if (!make_room(table)) return {.result = result, .day_full = true};
+  insert_in_key_order(table, {listed->symbol, listed->series_key, figures});
+  return {result};
 }
 
 OptionSeriesTable read_option_day(const OptionDayFile& days, DayNumber day) {
@@ -116,7 +119,7 @@ OptionSeriesTable read_option_day_into_table(const OptionDayFile& days, DayNumbe
     if (const OptionQuoteRecord* listed = find_series(list.all, stored.symbol)) {
       stored.series_key = listed->series_key;  // With its leading zeros.
     }
-    make_room(table);
+    make_room(table);  // Never false: a stored day holds no more series than a table.
     insert_in_key_order(table, std::move(stored));
   }
   return table;

@@ -11,10 +11,16 @@ namespace orv::quote_import {
 bool update_option_in_table(OptionSeriesTable& table, std::string_view symbol,
                             const OptionFigures& figures);
 
-// Adds the series, active or not, from the root's own series list or else its underlying's. Ok with
-// the table unchanged when the table is full, or there is no such series or list.
-Result insert_option_series(OptionSeriesTable& table, std::string_view root,
-                            std::string_view symbol, const OptionFigures& figures);
+struct InsertedSeries {
+  // Ok with the table unchanged when there is no such series or list.
+  Result result = Result::Ok;
+  bool day_full = false;  // The series is listed, but every entry of a full table has prices.
+};
+
+// Adds the series, active or not, from the root's own series list or else its underlying's. In a
+// full table it takes the place of the last series without prices.
+InsertedSeries insert_option_series(OptionSeriesTable& table, std::string_view root,
+                                    std::string_view symbol, const OptionFigures& figures);
 
 // What the file holds for the day: nothing when its ring slot is now another day's.
 OptionSeriesTable read_option_day(const OptionDayFile& days, DayNumber day);

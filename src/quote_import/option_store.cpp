@@ -57,8 +57,11 @@ Receipt OptionStore::store_option_quote(const Quote& marked) {
   const Result turned = turn_to({file->path, quote.day});
   if (turned == Result::DiskFull) return {turned};
   if (!takes_quotes_ || update_option_in_table(table_, symbol, *figures)) return {turned};
-  const Result inserted = insert_option_series(table_, file->root, symbol, *figures);
-  return {graver(turned, logged(inserted, file->path))};
+  const InsertedSeries inserted = insert_option_series(table_, file->root, symbol, *figures);
+  const Result result = graver(turned, logged(inserted.result, file->path));
+  if (!inserted.day_full) return {result};
+  const Receipt dropped = discard(symbol, quote.day, kDayFull);
+  return {.result = graver(result, dropped.result), .discarded = true};
 }
 
 Result OptionStore::finish() {

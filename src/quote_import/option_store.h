@@ -19,7 +19,8 @@ class OptionStore {
   void start(QuoteFileHeader header);
   // The ticker is the option mark and the symbol, whose root is all but its last two characters.
   // A quote is dropped without a word when its root has no day file, its series is not listed, or
-  // the file's window has left its day behind.
+  // the file's window has left its day behind; and discarded when its day holds the most series,
+  // each with prices.
   Receipt store_option_quote(const Quote& quote);
   // Writes the last day, then compacts every day written.
   Result finish();

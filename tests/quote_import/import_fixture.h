@@ -99,11 +99,11 @@ class ImportTest : public MachineTest {
     }
   }
 
-  // For the first so many series, each with the volume given.
+  // For so many series from the first one given, each with the volume given.
   static std::string option_quotes(std::string_view root, std::string_view date, int count,
-                                   int volume = 1) {
+                                   int volume = 1, int first = 0) {
     std::string quotes;
-    for (int number = 0; number < count; ++number) {
+    for (int number = first; number < first + count; ++number) {
       quotes += '#' + series_symbol(root, number) + ' ' + std::string{date} + " 1 2 0 " +
                 std::to_string(volume) + '\n';
     }

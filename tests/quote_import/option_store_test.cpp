@@ -1,4 +1,5 @@
 #include "quote_import/import_fixture.h"
+#include "support/numbered_help.h"
 
 namespace orv::test {
 namespace {
@@ -125,10 +126,37 @@ TEST_F(OptionStoreTest, ARootWithoutAListFindsAnInactiveSeriesInItsUnderlyings) 
               ElementsAre(OptionQuoteRecord{"SPZAA", "XY100", {1, 2}}));
 }
 
-TEST_F(OptionStoreTest, ADayHolds244Series) {
-  add_options("IBM", 245);
-  EXPECT_EQ(import(option_quotes("IBM", "1/5/99", 245)), Result::Ok);
+// A day starts with the first 244 active series, and a series quoted beyond them takes the place
+// of one that has no price.
+TEST_F(OptionStoreTest, ADayKeepsEveryQuoteOfUpTo244Series) {
+  add_options("IBM", 294);
+  std::vector<std::string> quoted;
+  for (int number = 50; number < 290; ++number) quoted.push_back(series_symbol("IBM", number));
+
+  const std::tuple<const char*, DayNumber, std::vector<std::string>> kCases[] = {
+      {"in one import", on(1, 5), {option_quotes("IBM", "1/5/99", 240, 1, 50)}},
+      {"those beyond 244 in an earlier import",
+       on(1, 6),
+       {option_quotes("IBM", "1/6/99", 46, 1, 244), option_quotes("IBM", "1/6/99", 194, 1, 50)}}};
+  for (const auto& [imports, day, quotes] : kCases) {
+    SCOPED_TRACE(imports);
+    for (const std::string& some : quotes) EXPECT_EQ(import(some), Result::Ok);
+    std::vector<std::string> kept;
+    for (const OptionQuoteRecord& series : options_of("IBM", day)) kept.push_back(series.symbol);
+    EXPECT_THAT(kept, testing::ElementsAreArray(quoted));
+  }
+  EXPECT_THAT(log(), IsEmpty());
+}
+
+TEST_F(OptionStoreTest, AQuoteBeyondADayOf244PricedSeriesIsDiscarded) {
+  add_options("IBM", 246);
+  install_numbered_help();
+  script(sees_message(30), Key::Enter);
+  // IBMZZ is not listed, and is dropped without a word.
+  EXPECT_EQ(import(option_quotes("IBM", "1/5/99", 246) + "#IBMZZ 1/5/99 1 2\n"), Result::Ok);
   EXPECT_THAT(options_of("IBM", on(1, 5)), SizeIs(244));
+  EXPECT_THAT(log(), ElementsAre("IBMJK 01/05/99 day full - discarded",
+                                 "IBMJL 01/05/99 day full - discarded"));
 }
 
 TEST_F(OptionStoreTest, TheWindowMovesOnAndLeavesNothingBehind) {
