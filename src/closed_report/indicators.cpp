@@ -28,7 +28,7 @@ Result check_indicator_range(IndicatorSet set, std::string_view ticker, std::siz
   const std::size_t number = static_cast<std::size_t>(set) + index;
   const std::string label{number < std::size(kLabels) ? kLabels[number] : ""};
   const std::string text = " Range error " + label + " - Check price/volume data for validity";
-  return first_failure(log_problem(text, ticker), Result::Missing);
+  return first_failure(log_problem(text, ticker), Result::Failed);
 }
 
 ScaledValue scale_to_index(double value, double base, double step, double limit) {

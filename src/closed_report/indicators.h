@@ -12,7 +12,7 @@ namespace orv::closed_report {
 enum class IndicatorSet { First = 0, Second = 6 };
 
 // A value strictly between -1000 and 1000 widens the extremes at `index`, which both must have. Any
-// other is logged, and gives Missing or the log's failure.
+// other is logged, and gives Failed or the log's failure.
 Result check_indicator_range(IndicatorSet set, std::string_view ticker, std::size_t index,
                              double value, std::span<double> highest, std::span<double> lowest);
 

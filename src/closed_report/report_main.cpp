@@ -19,7 +19,7 @@ constexpr dbase::ExpectedSizes kSizes{
 bool view_or_build(ReportTables& tables) {
   switch (open_closed_position_tables(tables)) {
     case Result::Ok: return run_closed_positions_viewer(tables);
-    case Result::Failed:
+    case Result::Missing:
       return check_report_prerequisites(ReportSubject::Accounts) &&
              !failed(build_closed_positions_report(tables));
     default: discard_report(); return false;

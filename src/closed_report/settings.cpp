@@ -85,7 +85,7 @@ Result read_report_selection(std::string& flags) {
   std::string line(kReportFlags, kNotSelected);
   const Result result = read_first_line(in_report_directory(kSelectionFile), line);
   flags = line.size() == kOlderFlags ? widen_older_selection(line) : line.substr(0, kReportFlags);
-  return failed(result) ? Result::Failed : Result::Ok;
+  return result;
 }
 
 Result write_report_selection(std::string_view flags) {

@@ -26,7 +26,7 @@ Result read_write_bundle_flags(Access access, std::string& text);
 // "REPORT.CTR": one flag for each report, 'Y' when it is selected.
 inline constexpr std::size_t kReportFlags = 27;
 
-// Failed, with nothing shown and no report selected, when the file cannot be opened. A line of the
+// Missing, with nothing shown and no report selected, when the file cannot be opened. A line of the
 // older form, with twenty flags, is widened.
 Result read_report_selection(std::string& flags);
 Result write_report_selection(std::string_view flags);

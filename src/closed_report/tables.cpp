@@ -125,21 +125,21 @@ Result adopt_table(ReportTables& tables, const TableKind& kind, int number) {
   return check_table_handle(number, closed_position_table_path(kind.file));
 }
 
-// Ok on the first row. Failed, with nothing shown, when there is no file or no row.
+// Ok on the first row. Missing, with nothing shown, when there is no file or no row.
 Result open_table(ReportTables& tables, const TableKind& kind) {
   const std::string path = closed_position_table_path(kind.file);
-  if (!file_exists(path)) return Result::Failed;
-  if (failed(adopt_table(tables, kind, tables.db.table_open(path)))) return Result::Missing;
+  if (!file_exists(path)) return Result::Missing;
+  if (failed(adopt_table(tables, kind, tables.db.table_open(path)))) return Result::Failed;
   const Result top = tables.db.record_top();
-  if (top == Result::EndOfTable) return Result::Failed;
-  return failed(top) ? Result::Missing : Result::Ok;
+  if (top == Result::EndOfTable) return Result::Missing;
+  return failed(top) ? Result::Failed : Result::Ok;
 }
 
 Result remove_index(ReportFile index) {
   const std::string path = closed_position_table_path(index);
   if (!failed(delete_file(path)) || !file_exists(path)) return Result::Ok;
   show_open_error(FileErrorKind::Open, path);
-  return Result::Missing;
+  return Result::Failed;
 }
 
 Result open_index(ReportTables& tables, const BoundTable& table, ReportFile index) {
@@ -163,10 +163,10 @@ std::string transaction_key() {
 Result build_index(Workspace& db, ReportFile table, ReportFile index, std::string_view key,
                    dbase::Keys keys) {
   const std::string table_path = closed_position_table_path(table);
-  if (failed(check_table_handle(db.table_open(table_path), table_path))) return Result::Missing;
+  if (failed(check_table_handle(db.table_open(table_path), table_path))) return Result::Failed;
   const std::string index_path = closed_position_table_path(index);
   const int number = db.index_create(index_path, key, keys);
-  if (failed(check_table_handle(number, index_path))) return Result::Missing;
+  if (failed(check_table_handle(number, index_path))) return Result::Failed;
   return db.index_close(number);
 }
 
@@ -182,18 +182,18 @@ void discard_report() {
 
 Result create_closed_position_tables(ReportTables& tables) {
   for (const ReportFile index : {ReportFile::AccountIndex, ReportFile::TransactionIndex}) {
-    if (failed(remove_index(index))) return Result::Missing;
+    if (failed(remove_index(index))) return Result::Failed;
   }
   for (const TableKind& kind : {kAccountTotals, kTransactions, kPortfolioTotals}) {
     const int number = tables.db.table_create(closed_position_table_path(kind.file), kind.fields);
-    if (failed(adopt_table(tables, kind, number))) return Result::Missing;
+    if (failed(adopt_table(tables, kind, number))) return Result::Failed;
   }
   return Result::Ok;
 }
 
 Result open_closed_position_tables(ReportTables& tables) {
-  if (failed(tables.db.table_close_all())) return Result::Missing;
-  if (!file_exists(closed_position_table_path(ReportFile::PortfolioTotals))) return Result::Failed;
+  if (failed(tables.db.table_close_all())) return Result::Failed;
+  if (!file_exists(closed_position_table_path(ReportFile::PortfolioTotals))) return Result::Missing;
 
   Result result = open_table(tables, kAccountTotals);
   if (!failed(result)) result = open_table(tables, kTransactions);
@@ -202,7 +202,7 @@ Result open_closed_position_tables(ReportTables& tables) {
 }
 
 Result open_closed_position_indexes(ReportTables& tables) {
-  if (failed(open_index(tables, tables.accounts, ReportFile::AccountIndex))) return Result::Missing;
+  if (failed(open_index(tables, tables.accounts, ReportFile::AccountIndex))) return Result::Failed;
   return open_index(tables, tables.transactions, ReportFile::TransactionIndex);
 }
 

@@ -46,8 +46,8 @@ struct ReportTables {
 // Removes the indexes and replaces the tables by empty ones, which stay open.
 Result create_closed_position_tables(ReportTables& tables);
 
-// Opens the account totals and the transactions. Failed, with nothing shown, when a table is
-// missing or one of the two is empty; Missing when one cannot be opened or read. Then none is left
+// Opens the account totals and the transactions. Missing, with nothing shown, when a table is
+// missing or one of the two is empty; Failed when one cannot be opened or read. Then none is left
 // open.
 Result open_closed_position_tables(ReportTables& tables);
 // Puts the two open tables in the order of their indexes.

@@ -88,11 +88,12 @@ Result index_coefficients(AnalysisTable& table) {
   Result result = table.db.index_close(table.by_date);
   if (!failed(result)) result = open_analysis_index(table, AnalysisFile::ByCoefficient);
   if (!failed(result)) result = table.db.index_reindex(table.by_coefficient, esc_pressed);
+  // ESC fails the pass, as in every long step; Escaped would end the run.
   return result == Result::Escaped ? Result::Failed : result;
 }
 
-// Brings the table to the request, and leaves it closed. A reference that it doesn't hold (Escaped)
-// leaves it as good as a success does.
+// Brings the table to the request, and leaves it closed. A table that lacks a series of the
+// request (kSeriesAbsent) is whole all the same, and is saved as the request's.
 Result analyse(Pass& pass) {
   const Request& request = pass.request;
   Result result = invalidate_saved_request();
@@ -108,7 +109,7 @@ Result analyse(Pass& pass) {
   }
 
   Result completed = pass.table.db.table_close_all();
-  if (failed(result) && result != Result::Escaped) return result;
+  if (failed(result) && result != kSeriesAbsent) return result;
   if (!failed(completed)) {
     completed = save({request.kind, request.timeframe, request.reference.symbol});
   }
@@ -125,7 +126,8 @@ Result show_result(Pass& pass) {
   return result;
 }
 
-// Ok when the form is to be shown again.
+// Ok when the form is to be shown again. ESC in the form, and a missing series (kSeriesAbsent,
+// which has ESC's code), end the run; any other failure invalidates the saved request.
 Result run_pass(Kind kind) {
   Pass pass{.saved = {}, .request = {kind}, .table = {}};
   Result result = ask_for_request(pass);

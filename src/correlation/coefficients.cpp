@@ -36,7 +36,7 @@ Result correlate_all_with_reference(AnalysisTable& table, const RankTable& ranke
   const RankedSeries* const reference = find_series(ranked, request.reference.symbol);
   if (reference == nullptr) {
     show_help_message(message::kSeriesUnavailable);
-    return Result::Escaped;
+    return kSeriesAbsent;
   }
 
   for (const RankedSeries& series : ranked) {
@@ -62,7 +62,7 @@ PairCoefficient correlate_pair(AnalysisTable& table, const RankTable& ranked,
   if (reference == nullptr || ticker == nullptr) {
     const NamedSymbol& missing = reference == nullptr ? request.reference : request.ticker;
     const bool past_end = ranked.empty() || ranked.back().ticker < padded_ticker(missing.symbol);
-    return {past_end ? Result::Ok : Result::Escaped};
+    return {past_end ? Result::Ok : kSeriesAbsent};
   }
   const int coefficient = coefficient_between(*reference, *ticker);
   return {store_coefficient(table, *ticker, coefficient), coefficient};

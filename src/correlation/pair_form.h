@@ -17,8 +17,8 @@ inline constexpr int kPairValueCells = 35;
 void draw_pair_request_form(Kind kind, std::string_view start, std::string_view end,
                             std::string_view period);
 
-// The request comes with its kind and the timeframe to offer, if any. Escaped after ESC, and when
-// the market series is missing; otherwise the result of write_ticker_list_file.
+// The request comes with its kind and the timeframe to offer, if any. Escaped after ESC, and
+// kSeriesAbsent when the market series is missing; otherwise the result of write_ticker_list_file.
 Result edit_pair_request_form(Request& request);
 
 }  // namespace orv::correlation

@@ -5,6 +5,7 @@
 
 #include "correlation/kinds.h"
 #include "lib/calendar/date_text.h"
+#include "lib/result.h"
 
 // What the user asks of one analysis.
 namespace orv::correlation {
@@ -37,6 +38,11 @@ struct Request {
 
   bool is_single_pair() const { return uses_pair_form(kind) && ticker.symbol != kMultiple; }
 };
+
+// What a step gives when a series that the request needs is missing: the market series, or one
+// that the request names from the table. The run then ends as after ESC in the form, whose code
+// this is, and the saved request is not invalidated.
+inline constexpr Result kSeriesAbsent = Result::Escaped;
 
 // "Weekly" or "Daily".
 std::string period_name(Period period);

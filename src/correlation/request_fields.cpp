@@ -94,7 +94,7 @@ int first_faulty_field(const Request& request, RequestFields fields) {
 Result require_market_series() {
   if (file_exists(*price_file_path(PriceFileType::Stock, kMarketTicker))) return Result::Ok;
   show_help_message(message::kNoMarketSeries);
-  return Result::Escaped;
+  return kSeriesAbsent;
 }
 
 }  // namespace orv::correlation

@@ -46,7 +46,7 @@ struct RequestFields {
 // The field of the first thing that is wrong with the request, or kNoField.
 int first_faulty_field(const Request& request, RequestFields fields);
 
-// Escaped, after a message, when the market series has no price history.
+// kSeriesAbsent, after a message, when the market series has no price history.
 Result require_market_series();
 
 }  // namespace orv::correlation

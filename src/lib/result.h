@@ -5,12 +5,15 @@
 namespace orv {
 
 // How an operation ended. The values are the suite's result codes; those above EndOfTable are
-// run-time error numbers, of which any may occur.
+// run-time error numbers, of which any may occur. A code that a module gives a meaning of its own
+// has a name of its own there, beside the call that gives it.
 enum class [[nodiscard]] Result{
-    Missing = -1,  // No such file or item, and nothing was shown.
+    Missing = -1,  // No such file or item, and nothing was shown: the caller may report it.
     Ok = 0,
-    Failed = 1,  // A failure already shown to the user, or an item skipped.
-    Escaped = 2,  EndOfTable = 3, IoError = 5, DiskFull = 28,
+    Failed = 1,   // Shown or logged already, or an item refused or skipped: nothing more to show.
+    Escaped = 2,  // ESC was pressed.
+    EndOfTable = 3,  // A move left the table, or found it empty.
+    IoError = 5,    DiskFull = 28,
 };
 
 constexpr bool failed(Result result) {

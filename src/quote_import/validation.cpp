@@ -89,10 +89,10 @@ Result check_open_in_range(LogModule module, Clamp clamp, std::string_view ticke
   if (!below && prices.open <= prices.high) return Result::Ok;
   if (clamp == Clamp::Yes) prices.open = below ? prices.low : prices.high;
   if (module == LogModule::DbUpdate) return Result::Ok;
-  if (!show_error(error_at)) return Result::Missing;
+  if (!show_error(error_at)) return Result::Failed;
   return first_failure(
       log_system_message(module, ticker, day, "open outside of high and low range"),
-      Result::Missing);
+      Result::Failed);
 }
 
 }  // namespace orv::quote_import

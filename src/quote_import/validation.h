@@ -23,7 +23,7 @@ Result check_price_variance(LogModule module, QuoteKind kind, const Quote& quote
 
 enum class Clamp { No, Yes };
 
-// Ok for an open from the low to the high, and always for DbUpdate. Otherwise Missing, or the log's
+// Ok for an open from the low to the high, and always for DbUpdate. Otherwise Failed, or the log's
 // failure; without a screen position nothing is logged.
 Result check_open_in_range(LogModule module, Clamp clamp, std::string_view ticker, DayNumber day,
                            DailyPrices& prices, Position error_at = {});

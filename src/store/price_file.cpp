@@ -148,6 +148,7 @@ PriceFileHandle open_price_file(std::string_view ticker, IfMissing if_missing) {
   }
   if (history.open_result == Result::Missing && if_missing == IfMissing::Report) {
     show_open_error(FileErrorKind::NotFound, ticker);
+    history.open_result = Result::Failed;
   }
   return history;
 }

@@ -32,8 +32,8 @@ struct PriceFileHandle {
 // that is no plain file name. A .IDD file is named after the first six characters.
 std::optional<std::string> price_file_path(PriceFileType type, std::string_view ticker);
 
-// Opens the ticker's .DTA file or, when there is none, its .IDD file. When both are missing the
-// result is Missing, whether or not that is reported. A file without a whole header is Failed.
+// Opens the ticker's .DTA file or, when there is none, its .IDD file, and ends as check_open_result
+// does when both are missing. A file without a whole header is Failed.
 PriceFileHandle open_price_file(std::string_view ticker, IfMissing if_missing);
 // These try one type only, and end as check_open_result does.
 PriceFileHandle open_stock_price_file(std::string_view ticker, IfMissing if_missing);

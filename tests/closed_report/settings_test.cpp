@@ -41,7 +41,7 @@ TEST_F(ReportSettings, AMissingFileReadsAsItsDefaultAndAFailedWriteIsShown) {
 
 TEST_F(ReportSettings, TheSelectionIsReadInBothForms) {
   std::string flags;
-  EXPECT_EQ(read_report_selection(flags), Result::Failed);
+  EXPECT_EQ(read_report_selection(flags), Result::Missing);
   EXPECT_EQ(flags, std::string(27, 'N'));
 
   const std::pair<std::string_view, std::string_view> cases[] = {

@@ -67,8 +67,8 @@ TEST_F(ReportSupport, AnIndicatorWidensItsExtremesOrIsLogged) {
   };
   EXPECT_EQ(check(IndicatorSet::First, 999.5), Result::Ok);
   EXPECT_EQ(check(IndicatorSet::First, -3), Result::Ok);
-  EXPECT_EQ(check(IndicatorSet::First, 1000), Result::Missing);
-  EXPECT_EQ(check(IndicatorSet::Second, -1000), Result::Missing);
+  EXPECT_EQ(check(IndicatorSet::First, 1000), Result::Failed);
+  EXPECT_EQ(check(IndicatorSet::Second, -1000), Result::Failed);
   EXPECT_THAT(highest, ElementsAre(0, 999.5));
   EXPECT_THAT(lowest, ElementsAre(0, -3));
   EXPECT_THAT(files.read("COMM.ER"), HasSubstr(" Range error (LT delta) - Check price/volume"));

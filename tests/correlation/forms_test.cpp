@@ -105,7 +105,7 @@ TEST_F(Forms, SayWhichFileIsMissing) {
   for (const auto& [kind, message] :
        {std::pair{Kind::StockToAllStocks, 9}, {Kind::GroupToAllSectors, 10}}) {
     script("ANY\r", sees_message(message), " \r\r\r", sees_message(17), " ");
-    EXPECT_EQ(edit(kind), Result::Escaped);
+    EXPECT_EQ(edit(kind), kSeriesAbsent);
   }
 }
 

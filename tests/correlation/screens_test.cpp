@@ -118,7 +118,7 @@ TEST_F(Screens, ShowNineteenAndPrintFiftyOfEachSign) {
 TEST_F(Screens, HaveNoCoefficientForAPairThatTheTableLacks) {
   AnalysisTable table;
   const RankTable ranked{{"ENRGY   ", {1, 2}}};
-  for (const auto& [ticker, wanted] : {std::pair{"ACME", Result::Escaped}, {"OIL", Result::Ok}}) {
+  for (const auto& [ticker, wanted] : {std::pair{"ACME", kSeriesAbsent}, {"OIL", Result::Ok}}) {
     request.ticker = {ticker};
     const auto [result, coefficient] = correlate_pair(table, ranked, request);
     EXPECT_EQ(result, wanted);

@@ -69,9 +69,9 @@ TEST_F(ValidationTest, WarnsOfAMoveOfMoreThanAQuarter) {
 TEST_F(ValidationTest, AnOpenOutOfRangeIsReportedOnlyForOtherModules) {
   DailyPrices prices{.open = 12, .high = 11, .low = 10};
   EXPECT_EQ(check_open_in_range(LogModule::Reports, Clamp::No, "X", on(1, 5), prices),
-            Result::Missing);
+            Result::Failed);
   EXPECT_EQ(check_open_in_range(LogModule::Reports, Clamp::No, "Y", on(1, 5), prices, {1, 1}),
-            Result::Missing);
+            Result::Failed);
   EXPECT_EQ(prices.open, 12);
   EXPECT_EQ(check_open_in_range(kUpdate, Clamp::Yes, "Z", on(1, 5), prices, {1, 1}), Result::Ok);
   EXPECT_EQ(prices.open, 11);

@@ -88,7 +88,7 @@ TEST_F(PriceFiles, OnlyAPlainTickerNamesAFile) {
 
 TEST_F(PriceFiles, OpenFailuresAreShown) {
   script(sees("FILE OPEN ERROR - NONE"), Key::Enter);
-  EXPECT_EQ(open_price_file("NONE", IfMissing::Report).open_result, Result::Missing);
+  EXPECT_EQ(open_price_file("NONE", IfMissing::Report).open_result, Result::Failed);
   script(sees("FILE OPEN ERROR - G\\NONE.IDD"), Key::Enter);
   EXPECT_EQ(open_group_price_file("NONE", IfMissing::Report).open_result, Result::Failed);
 

@@ -51,7 +51,7 @@ Result check_fopen(const File& file, std::string_view path, IfMissing if_missing
 Result check_table_handle(int handle, std::string_view path) {
   if (handle >= 0) return Result::Ok;
   show_open_error(FileErrorKind::Open, path);
-  return Result::Missing;
+  return Result::Failed;
 }
 
 Result close_file_checked(File& file) {

@@ -21,7 +21,7 @@ enum class IfMissing { Report, Silent };
 Result check_open_result(const platform::File& file, std::string_view path, IfMissing if_missing);
 // The same for the file under a text stream, except that every failure counts as a missing file.
 Result check_fopen(const platform::File& file, std::string_view path, IfMissing if_missing);
-// For a table or index number from the dBASE layer: Missing, after the box, when it is negative.
+// For a table or index number from the dBASE layer: Failed, after the box, when it is negative.
 Result check_table_handle(int handle, std::string_view path);
 
 Result close_file_checked(platform::File& file);

@@ -61,7 +61,7 @@ TEST_F(FileAccess, OnlyAMissingFileCanBeSilent) {
 
   EXPECT_EQ(check_table_handle(0, "A.DBF"), Result::Ok);
   expect_box("FILE OPEN ERROR - A.DBF", "open error");
-  EXPECT_EQ(check_table_handle(-1, "A.DBF"), Result::Missing);
+  EXPECT_EQ(check_table_handle(-1, "A.DBF"), Result::Failed);
 }
 
 TEST_F(FileAccess, RunningOutOfHandlesIsExplained) {
