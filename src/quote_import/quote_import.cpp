@@ -16,9 +16,6 @@
 namespace orv::quote_import {
 namespace {
 
-// In the help file of the program that runs the import, which is the correlation's.
-constexpr int kQuotesDiscardedMessage = 30;
-
 class ImportRun {
  public:
   ImportRun(RunOptions wanted, ProgressRow progress, QuoteFileHeader header)

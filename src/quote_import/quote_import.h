@@ -21,6 +21,10 @@ struct RunOptions {
   static RunOptions from_letters(std::string_view letters);
 };
 
+// The message that says a run discarded quotes, in the help file of the program that runs the
+// import, which is the correlation's.
+inline constexpr int kQuotesDiscardedMessage = 30;
+
 // Imports "VEKDATA.DAT" of the directory, which ends in a backslash, or else the given stream. Each
 // discarded quote gets an entry in the message log, and a message at the end says that there are
 // some.

@@ -12,7 +12,8 @@ TEST_F(Printing, EachTransactionIsABlockInTheColumnsOnScreen) {
   Ledger ledger = singles(1);
   add_strategy(ledger, 1001, 1);
   write_ledger("MAIN", ledger);
-  in_account("+\r", Key::CtrlP, sees("Transaction number:"), lists_only("1000 1001 LEGA UNDER"));
+  in_account("+\r", Key::CtrlP, sees("Transaction number:"),
+             sees_whole_list("1000 1001 LEGA UNDER"));
 
   EXPECT_THAT(
       printed_lines(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account_manager/account_screen.h"
+#include "account_manager/messages.h"
 #include "portfolio/commission_files.h"
 #include "sample/data_directory.h"
 #include "support/machine_test.h"
@@ -72,7 +73,7 @@ class AccountTest : public MachineTest {
   }
 
   // A step that expects the whole list: each line by its number, or else by its ticker.
-  static Action lists_only(std::string expected) {
+  static Action sees_whole_list(std::string expected) {
     return [expected] {
       std::string lines;
       for (int row = 6; row <= 17; ++row) {

@@ -32,10 +32,11 @@ class FailedWrite : public AccountTest, public testing::WithParamInterface<Fault
     };
   }
 
-  // Runs the work on the same file again and again, with the fault one write later each time.
-  // `check` sees what each failure left; after that the same work must succeed. Gives the result.
-  Ledger fail_at_each_write(const std::function<Work(OpenAccount&)>& prepare,
-                            const std::function<void(const Ledger&)>& check) {
+  // Runs the work on the same file again and again, with the fault one write later each time, and
+  // expects a box for each failure and none otherwise. `check` sees what each failure left; after
+  // that the same work must succeed. Gives the result.
+  Ledger check_each_failing_write(const std::function<Work(OpenAccount&)>& prepare,
+                                  const std::function<void(const Ledger&)>& check) {
     const std::string data = files.read("ACCOUNTS/CLSMAIN.DAT");
     const std::string index = files.read("ACCOUNTS/CLSMAIN.IDX");
     std::vector<Ledger> outcomes;
@@ -63,8 +64,11 @@ class FailedWrite : public AccountTest, public testing::WithParamInterface<Fault
     return outcomes.back();
   }
 
-  // Gives the keys under the transaction's number once it is stored.
-  std::string store_changed(int number, const std::function<void(Transaction&)>& change) {
+  // Stores the changed transaction through a fault at each write, and expects each failure to have
+  // left the other transactions as they were and this one whole. Gives the roles of the keys under
+  // the transaction's number once it is stored.
+  std::string roles_after_checked_store(int number,
+                                        const std::function<void(Transaction&)>& change) {
     std::string prefix;
     const auto prepare = [&](OpenAccount& open) -> Work {
       Transaction entry =
@@ -73,7 +77,7 @@ class FailedWrite : public AccountTest, public testing::WithParamInterface<Fault
       change(entry);
       return [entry](OpenAccount& account) mutable { return store_transaction(account, entry); };
     };
-    const Ledger after = fail_at_each_write(prepare, [&](const Ledger& left) {
+    const Ledger after = check_each_failing_write(prepare, [&](const Ledger& left) {
       if (GetParam() == Fault::OneWrite) {
         EXPECT_EQ(left, before);
       }
@@ -115,27 +119,27 @@ class FailedWrite : public AccountTest, public testing::WithParamInterface<Fault
 };
 
 TEST_P(FailedWrite, NewSingle) {
-  EXPECT_EQ(store_changed(0, make_single), " ");
+  EXPECT_EQ(roles_after_checked_store(0, make_single), " ");
 }
 
 TEST_P(FailedWrite, ChangedSingle) {
-  EXPECT_EQ(store_changed(1000, make_single), " ");
+  EXPECT_EQ(roles_after_checked_store(1000, make_single), " ");
 }
 
 TEST_P(FailedWrite, NewStrategy) {
-  EXPECT_EQ(store_changed(0, make_strategy), "*AB");
+  EXPECT_EQ(roles_after_checked_store(0, make_strategy), "*AB");
 }
 
 TEST_P(FailedWrite, StrategyLosingALeg) {
-  EXPECT_EQ(store_changed(1001, make_strategy), "*ABU");
+  EXPECT_EQ(roles_after_checked_store(1001, make_strategy), "*ABU");
 }
 
 TEST_P(FailedWrite, SingleBecomingAStrategy) {
-  EXPECT_EQ(store_changed(1000, make_strategy), "*AB");
+  EXPECT_EQ(roles_after_checked_store(1000, make_strategy), "*AB");
 }
 
 TEST_P(FailedWrite, StrategyBecomingASingle) {
-  EXPECT_EQ(store_changed(1001, make_single), " ");
+  EXPECT_EQ(roles_after_checked_store(1001, make_single), " ");
 }
 
 TEST_P(FailedWrite, YearDeletion) {
@@ -143,7 +147,7 @@ TEST_P(FailedWrite, YearDeletion) {
   const auto prepare = [](OpenAccount&) -> Work {
     return [](OpenAccount& open) { return remove_closed_for_year("MAIN", open, 2024); };
   };
-  const Ledger after = fail_at_each_write(prepare, [&](const Ledger& left) {
+  const Ledger after = check_each_failing_write(prepare, [&](const Ledger& left) {
     EXPECT_EQ(without_year(left, 2024), kept);
     EXPECT_TRUE(std::ranges::includes(before, left));
     for (const auto& [key, bytes] : before) {
@@ -168,9 +172,9 @@ class FailureOnScreen : public AccountTest {
 
 TEST_F(FailureOnScreen, AnEntryStaysOnTheFormAndIsStoredOnce) {
   in_account("\r\r\rbsacme\r10\r12\r100\r7.5", fail_next_write, "\r", sees("out of disk space"),
-             " ", sees("The transaction was not stored."), lists_only(""),
+             " ", sees("The transaction was not stored."), sees_whole_list(""),
              form_shows("1000 12/31/25 12/31/25 B S ACME          10.00       12.00    100   7.50"),
-             "\r", lists_only("1000"));
+             "\r", sees_whole_list("1000"));
   EXPECT_THAT(stored_keys(), ElementsAre("1000 "));
   EXPECT_EQ(stored("1000 ").cost, 1007.5);
 }
@@ -180,7 +184,7 @@ TEST_F(FailureOnScreen, ATransactionThatWasNotDeletedStaysListed) {
   add_strategy(ledger, 1001, 1);
   write_ledger("MAIN", ledger);
   in_account("1001", fail_next_write, Key::CtrlBackspace, sees("out of disk space"), " ",
-             sees("The transaction was not deleted."), lists_only("1000 1001 LEGA UNDER"),
+             sees("The transaction was not deleted."), sees_whole_list("1000 1001 LEGA UNDER"),
              Key::Escape);
   EXPECT_EQ(read_ledger("MAIN"), ledger);
 }
@@ -203,9 +207,9 @@ TEST_F(FailureOnScreen, WhatAFullDiskLeftBehindCanBeClearedAway) {
   ledger.erase("1015*");
   write_ledger("MAIN", ledger);
 
-  in_account("1014", lists_only("LEGA UNDER LEGA UNDER"), Key::CtrlBackspace,  //
+  in_account("1014", sees_whole_list("LEGA UNDER LEGA UNDER"), Key::CtrlBackspace,  //
              "1015", enters(3 + 6 + 4), "1013", enters(9), Key::Up,
-             lists_only("1012 1013 1015 LEGA UNDER"));
+             sees_whole_list("1012 1013 1015 LEGA UNDER"));
   EXPECT_EQ(stored_keys().size(), 14 + 3);
   EXPECT_EQ(stored("1015*").entry_price, 1000);
 }

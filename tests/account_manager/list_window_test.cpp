@@ -17,17 +17,19 @@ std::string numbers(int first, int last) {
 
 TEST_F(Listing, ScrollsByLinesAndPages) {
   write_ledger("MAIN", singles(30));
-  in_account(Key::Up, lists_only(numbers(1000, 1011)), Key::Down, lists_only(numbers(1001, 1012)),
-             Key::PageDown, lists_only(numbers(1013, 1024)), Key::CtrlPageDown,
-             lists_only(numbers(1018, 1029)), Key::PageUp, lists_only(numbers(1006, 1017)),
-             Key::CtrlHome, lists_only(numbers(1000, 1011)), Key::CtrlEnd,
-             lists_only(numbers(1018, 1029)), "+", Key::Up, lists_only(numbers(1017, 1028)));
+  in_account(
+      Key::Up, sees_whole_list(numbers(1000, 1011)), Key::Down,
+      sees_whole_list(numbers(1001, 1012)), Key::PageDown, sees_whole_list(numbers(1013, 1024)),
+      Key::CtrlPageDown, sees_whole_list(numbers(1018, 1029)), Key::PageUp,
+      sees_whole_list(numbers(1006, 1017)), Key::CtrlHome, sees_whole_list(numbers(1000, 1011)),
+      Key::CtrlEnd, sees_whole_list(numbers(1018, 1029)), "+", Key::Up,
+      sees_whole_list(numbers(1017, 1028)));
 }
 
 TEST_F(Listing, AShortOrEmptyListStaysPut) {
-  in_account(Key::Up, Key::Down, Key::CtrlEnd, "+", Key::CtrlBackspace, lists_only(""));
+  in_account(Key::Up, Key::Down, Key::CtrlEnd, "+", Key::CtrlBackspace, sees_whole_list(""));
   write_ledger("MAIN", singles(5));
-  in_account(Key::Down, Key::CtrlEnd, lists_only(numbers(1000, 1004)));
+  in_account(Key::Down, Key::CtrlEnd, sees_whole_list(numbers(1000, 1004)));
 }
 
 TEST_F(Listing, FollowsTheTransactionUnderEdit) {
@@ -35,19 +37,19 @@ TEST_F(Listing, FollowsTheTransactionUnderEdit) {
   ledger.erase("1011 ");
   add_strategy(ledger, 1011, 2);
   write_ledger("MAIN", ledger);
-  in_account("1011", lists_only(numbers(1003, 1011) + " LEGA LEGB UNDER"), Key::CtrlBackspace,
-             lists_only(numbers(1003, 1010) + ' ' + numbers(1012, 1015)),  //
-             "1001", lists(1, "1001"), Key::Escape,                        //
-             "1028", lists_only("1028 1029"), Key::Escape,                 //
-             "\r\r\rbsacme\r1\r1\r1\r\r", lists_only("1028 1029 1030"), Key::Up,
-             lists_only(numbers(1027, 1030)), Key::CtrlHome,  //
+  in_account("1011", sees_whole_list(numbers(1003, 1011) + " LEGA LEGB UNDER"), Key::CtrlBackspace,
+             sees_whole_list(numbers(1003, 1010) + ' ' + numbers(1012, 1015)),  //
+             "1001", lists(1, "1001"), Key::Escape,                             //
+             "1028", sees_whole_list("1028 1029"), Key::Escape,                 //
+             "\r\r\rbsacme\r1\r1\r1\r\r", sees_whole_list("1028 1029 1030"), Key::Up,
+             sees_whole_list(numbers(1027, 1030)), Key::CtrlHome,  //
              "1030", Key::CtrlBackspace, lists(1, "1000"));
 }
 
 // The line that goes is the one at the bottom, while its record is still on file.
 TEST_F(Listing, DeletingTheBottomLineShowsTheRecordAfterIt) {
   write_ledger("MAIN", singles(30));
-  in_account("1011", Key::CtrlBackspace, lists_only(numbers(1000, 1010) + " 1012"));
+  in_account("1011", Key::CtrlBackspace, sees_whole_list(numbers(1000, 1010) + " 1012"));
   EXPECT_THAT(stored_keys(), testing::Not(testing::Contains("1011 ")));
 }
 

@@ -26,8 +26,8 @@ TEST_F(AccountManager, RunsItsOwnCodeOnlyAndReturnsToTheMenu) {
   EXPECT_EQ(run({"X", "1104"}).started, "");
   EXPECT_EQ(terminal().output, "Please type CORV <CR> to Start VEK Orvandis\n");
 
-  script(Key::F1, sees_message(2), " ", "main\r", sees("Our Savings"), Key::Escape, "none\r",
-         sees({1, 1}, "account MAIN" + std::string(40, ' ')), Key::Escape);
+  script(Key::F1, sees_message(help::kAccountCode), " ", "main\r", sees("Our Savings"), Key::Escape,
+         "none\r", sees({1, 1}, "account MAIN" + std::string(40, ' ')), Key::Escape);
   EXPECT_EQ(run({"Test", "1104"}).started, "ORV.EXE T 1104 0");
 }
 

@@ -47,7 +47,7 @@ TEST_F(Strategies, ASpreadIsEnteredChangedAndDeleted) {
   EXPECT_EQ(stored("1000*").fees, 13);
   EXPECT_EQ(stored("1000*").gain, 1800 - 1100 - 13);
 
-  in_account("1000", Key::CtrlBackspace, lists_only(""));
+  in_account("1000", Key::CtrlBackspace, sees_whole_list(""));
   EXPECT_THAT(stored_keys(), IsEmpty());
 }
 
@@ -71,7 +71,7 @@ TEST_F(Strategies, ADeletedLegStaysDeletedAndTheUnderlyingStays) {
   const Ledger before = store_strategy(3);
   in_account(kIntoTheLegs, Key::Down, Key::CtrlBackspace, leg_shows(2, "B S LEGC"),
              leg_shows(3, "        "), Key::Up, Key::Left, "\r\r", Key::Down, Key::Down,
-             kOnToTheStore, lists_only("1000 LEGA LEGC UNDER"));
+             kOnToTheStore, sees_whole_list("1000 LEGA LEGC UNDER"));
   EXPECT_THAT(stored_keys(), ElementsAre("1000*", "1000A", "1000B", "1000U"));
   EXPECT_EQ(read_ledger("MAIN").at("1000U"), before.at("1000U"));
   EXPECT_EQ(stored("1000*").cost, 2040);
@@ -81,7 +81,7 @@ TEST_F(Strategies, NothingOfADroppedEntryCarriesOver) {
   Ledger expected = store_strategy(2);
   in_account(kIntoTheLegs, Key::CtrlBackspace, Key::Escape,  //
              "\r\r\rp", leg_shows(1, "        "), sees({12, 29}, "SPREAD"), "bsnew\r1\r1\r1\r",
-             kOnToTheStore, lists_only("1000 LEGA LEGB UNDER 1001 NEW"));
+             kOnToTheStore, sees_whole_list("1000 LEGA LEGB UNDER 1001 NEW"));
   Ledger after = read_ledger("MAIN");
   EXPECT_EQ(after.erase("1001*") + after.erase("1001A"), 2);
   EXPECT_EQ(after, expected);
@@ -89,12 +89,12 @@ TEST_F(Strategies, NothingOfADroppedEntryCarriesOver) {
 
 TEST_F(Strategies, ChangingTheKindRemovesTheOldRecords) {
   store_strategy(2);
-  in_account("1000\r\rb", "\r", sees("Issue :"), "sacme\r10\r12\r100\r\r", lists_only("1000"));
+  in_account("1000\r\rb", "\r", sees("Issue :"), "sacme\r10\r12\r100\r\r", sees_whole_list("1000"));
   EXPECT_THAT(stored_keys(), ElementsAre("1000 "));
   EXPECT_EQ(stored("1000 ").cost, 1020);
 
   in_account("1000\r\rp", sees({12, 29}, "ACME      -> User Defined "), "bsleg\r1\r5\r6\r",
-             kOnToTheStore, lists_only("1000 LEG"));
+             kOnToTheStore, sees_whole_list("1000 LEG"));
   EXPECT_THAT(stored_keys(), ElementsAre("1000*", "1000A"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(Strategies, OnlyWholeLegsAreStoredAndWithoutGaps) {
   store_strategy(2);
   in_account(kIntoTheLegs, Key::Down, Key::Delete, "\r\r", sees("Complete this leg"), "s",
              Key::Down, "\r", Key::Up,  // An empty third leg leads to the fourth.
-             "bslast\r1\r1\r1\r", "\r\r\r", lists_only("1000 LEGA LEGB LAST UNDER"));
+             "bslast\r1\r1\r1\r", "\r\r\r", sees_whole_list("1000 LEGA LEGB LAST UNDER"));
   EXPECT_EQ(stored("1000C").ticker, "LAST");
 
   in_account(kIntoTheLegs, Key::Down, Key::CtrlBackspace, Key::CtrlBackspace, Key::Up, "\r",

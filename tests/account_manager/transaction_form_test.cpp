@@ -64,7 +64,7 @@ TEST_F(Entering, AShortSaleIsEnteredChangedAndDeleted) {
       lists(1, "1000 S S ACME       200 12/31/25 12/31/25   1600.00    2000.00       360.00"));
   EXPECT_EQ(stored("1000 ").fees, 40);
 
-  in_account("1000", Key::CtrlBackspace, lists_only(""));
+  in_account("1000", Key::CtrlBackspace, sees_whole_list(""));
   EXPECT_THAT(stored_keys(), IsEmpty());
 }
 
@@ -84,9 +84,9 @@ TEST_F(Entering, AnOptionTakesItsUnitsFromItsSeriesOnlyOnce) {
 }
 
 TEST_F(Entering, AnUnknownOptionAsksForItsUnits) {
-  in_account("\r\r\rbixyzab\r", sees_message(20), " ", sees("Enter number of contracts:  100"),
-             Key::Escape, sees("Ticker Symbol:"), "\r 0\r", sees("Ticker Symbol:"), "\r 10\r",
-             "2\r3\r5\r\r");
+  in_account("\r\r\rbixyzab\r", sees_message(account_manager::message::kOptionNotOnFile), " ",
+             sees("Enter number of contracts:  100"), Key::Escape, sees("Ticker Symbol:"), "\r 0\r",
+             sees("Ticker Symbol:"), "\r 10\r", "2\r3\r5\r\r");
   EXPECT_EQ(stored("1000 ").cost, 102);
 
   in_account("1000", enters(5), " ", sees("Enter number of contracts:  10 "), enters(5));
@@ -160,8 +160,8 @@ TEST_F(Entering, OnlyATransactionOnTheFormCanBeDeleted) {
              "100\r", Key::CtrlBackspace,                                //
              "1000", Key::Left, form_shows("    "), Key::CtrlBackspace,  //
              "1000", Key::Escape, Key::CtrlBackspace,                    //
-             "\r", Key::CtrlBackspace, lists_only("1000 1001"),          //
-             "1001\r\rp", Key::Left, Key::CtrlBackspace, lists_only("1000"));
+             "\r", Key::CtrlBackspace, sees_whole_list("1000 1001"),     //
+             "1001\r\rp", Key::Left, Key::CtrlBackspace, sees_whole_list("1000"));
   EXPECT_EQ(read_ledger("MAIN"), singles(1));
 }
 

@@ -4,6 +4,7 @@ namespace orv::test {
 namespace {
 
 using YearDeletion = AccountTest;
+namespace message = account_manager::message;
 
 // Singles and strategies, sold in runs of 2023, 2024 and 2025.
 Ledger three_years(int transactions) {
@@ -51,7 +52,7 @@ TEST_F(YearDeletion, ABlankAccountIsAllAndOneThatCannotBeOpenedIsLogged) {
 TEST_F(YearDeletion, AnotherAccountMustExist) {
   add_account("OTHER");
   for (const char* code : {"MAIN", "OTHER"}) write_ledger(code, singles(2));
-  in_account(Key::CtrlEnter, "y\rnone\r", sees_message(36), " other", "y");
+  in_account(Key::CtrlEnter, "y\rnone\r", sees_message(message::kUnknownAccount), " other", "y");
   EXPECT_THAT(read_ledger("OTHER"), IsEmpty());
   EXPECT_EQ(read_ledger("MAIN"), singles(2));
 }
@@ -61,7 +62,7 @@ TEST_F(YearDeletion, TakesTwoAnswersOfYes) {
   in_account(Key::CtrlEnter, Key::Up, sees({7, 19}, "Delete Closed Transactions for one year?: No"),
              "\r", Key::CtrlEnter, "y\r\r\r", Key::CtrlEnter, "y\r\r", Key::Escape,  //
              Key::CtrlEnter, "y\r\r", Key::Down, Key::Up, Key::Up, sees("Enter year"), Key::Up,
-             sees("(Y)es to transfer"), "y", Key::PageUp, "n", lists_only("1000 1001"));
+             sees("(Y)es to transfer"), "y", Key::PageUp, "n", sees_whole_list("1000 1001"));
   EXPECT_EQ(read_ledger("MAIN"), singles(2));
 }
 
@@ -78,7 +79,7 @@ TEST_F(YearDeletion, EscStopsItForAllAccounts) {
   add_account("OTHER");
   for (const char* code : {"MAIN", "OTHER"}) write_ledger(code, singles(5));
   in_account(Key::CtrlEnter, "y\r", Key::CtrlD, "\ry", WhileBusy{Key::Escape, 2},
-             lists_only("1002 1003 1004"));
+             sees_whole_list("1002 1003 1004"));
   EXPECT_EQ(read_ledger("OTHER"), singles(5));
 }
 
@@ -89,7 +90,7 @@ TEST_F(YearDeletion, NeedsTheAccountListForAllAccounts) {
     files.make_directory("ACCOUNTS/ACCLIST.IDX");
   };
   in_account(Key::CtrlEnter, "y\r", Key::CtrlD, "\r", lose_the_list, "y", sees("FILE OPEN ERROR"),
-             " ", sees_message(44), " ", lists_only("1000"));
+             " ", sees_message(message::kNoAccountList), " ", sees_whole_list("1000"));
 }
 
 }  // namespace

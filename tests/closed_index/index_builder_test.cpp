@@ -85,7 +85,7 @@ TEST_F(IndexBuilder, AfterAnyFailingWriteTheNextStartBuildsAgain) {
     closed_report::discard_report();
     start_report();
   };
-  fail_each_write(index_builder_main, build, [&](std::string_view started) {
+  check_each_failing_write(index_builder_main, build, [&](std::string_view started) {
     EXPECT_EQ(started, kToMenu);
     // An index is completed by the last write of all, so the second is never whole.
     dbase::Workspace db;

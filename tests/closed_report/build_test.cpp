@@ -1,7 +1,10 @@
+#include "closed_report/report_programs.h"
 #include "closed_report/report_test.h"
 
 namespace orv::test {
 namespace {
+
+namespace message = closed_report::message;
 
 class ReportBuild : public ReportTest {
  protected:
@@ -101,11 +104,11 @@ TEST_F(ReportBuild, EscapeStopsItAfterAnyRowOrAccount) {
 }
 
 TEST_F(ReportBuild, SaysWhenThereIsNothingToReport) {
-  script(sees_message(29), Key::Enter);
+  script(sees_message(message::kNoAccountList), Key::Enter);
   expect_no_report();
 
   write_account({"A"});
-  script(sees_message(31), Key::Enter);
+  script(sees_message(message::kNothingToReport), Key::Enter);
   expect_no_report();
   EXPECT_THAT(files.lines("COMM.ER"),
               ElementsAre("Reports:  06/30/99 Account List not found",
@@ -147,7 +150,7 @@ TEST_F(ReportBuild, DamagedAccountsGiveNoReport) {
   }
 
   files.write("ACCOUNTS/ACCLIST.IDX", "damaged");
-  script(sees("FILE OPEN ERROR"), Key::Enter, sees_message(31), Key::Enter);
+  script(sees("FILE OPEN ERROR"), Key::Enter, sees_message(message::kNothingToReport), Key::Enter);
   expect_no_report();
 }
 
@@ -170,15 +173,15 @@ TEST_F(ReportBuild, NoFailingWriteGivesAWrongReportOrHarmsTheAccounts) {
   const auto sound_tables = contents_of("REPORTS");
 
   int failed_builds = 0;
-  fail_each_write(closed_report::report_main, closed_report::discard_report,
-                  [&](std::string_view started) {
-                    // An account file that cannot be stamped with the date is still read.
-                    if (started == kToMenu) {
-                      ++failed_builds;
-                      EXPECT_EQ(start_report(), kToIndexBuilder);
-                    }
-                    EXPECT_TRUE(contents_of("REPORTS") == sound_tables);
-                  });
+  check_each_failing_write(closed_report::report_main, closed_report::discard_report,
+                           [&](std::string_view started) {
+                             // An account file that cannot be stamped with the date is still read.
+                             if (started == kToMenu) {
+                               ++failed_builds;
+                               EXPECT_EQ(start_report(), kToIndexBuilder);
+                             }
+                             EXPECT_TRUE(contents_of("REPORTS") == sound_tables);
+                           });
   EXPECT_GT(failed_builds, 0);
 }
 

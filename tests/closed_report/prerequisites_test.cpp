@@ -16,7 +16,8 @@ TEST_F(ReportPrerequisites, TheFirstMissingListIsShownAndLogged) {
   files.write("REPORTS/MARKET.IDX", "OEX\r\n");
   EXPECT_TRUE(check_report_prerequisites(ReportSubject::Accounts));
 
-  script(sees_message(27), Key::Enter, sees_message(26), Key::Enter);
+  script(sees_message(message::kNoMarketIndex), Key::Enter, sees_message(message::kNoGroupList),
+         Key::Enter);
   EXPECT_FALSE(check_report_prerequisites(ReportSubject::Tickers));
   EXPECT_FALSE(check_report_prerequisites(ReportSubject::Groups));
 
@@ -28,7 +29,7 @@ TEST_F(ReportPrerequisites, TheFirstMissingListIsShownAndLogged) {
   EXPECT_TRUE(check_report_prerequisites(ReportSubject::Tickers));
 
   files.remove("STOCKS/TICLIST.IDX");
-  script(sees_message(25), Key::Enter);
+  script(sees_message(message::kNoTickerList), Key::Enter);
   EXPECT_FALSE(check_report_prerequisites(ReportSubject::Accounts));
   EXPECT_THAT(files.lines("COMM.ER"),
               ElementsAre("Reports:  OEX 06/30/99 Relative Strength Market Index not found",

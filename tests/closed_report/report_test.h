@@ -58,9 +58,10 @@ class ReportTest : public MachineTest {
   }
 
   // Runs the program with each of its writes failing in turn, alone and with all that follow, and
-  // answers the error boxes. `prepare` comes before each run; `check` gets what it started.
-  void fail_each_write(int (*program)(Arguments), const std::function<void()>& prepare,
-                       const std::function<void(std::string_view started)>& check) {
+  // answers the error boxes, expecting at least one and the accounts unchanged. `prepare` comes
+  // before each run; `check` gets what it started.
+  void check_each_failing_write(int (*program)(Arguments), const std::function<void()>& prepare,
+                                const std::function<void(std::string_view started)>& check) {
     int boxes = 0;
     terminal().unscripted_key = [&] {
       EXPECT_THAT(screen_text(), HasSubstr("Press any key to exit help message."));

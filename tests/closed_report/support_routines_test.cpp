@@ -4,6 +4,7 @@
 #include "closed_report/low_level.h"
 #include "closed_report/output_screen.h"
 #include "closed_report/report_dates.h"
+#include "closed_report/report_programs.h"
 #include "closed_report/report_test.h"
 #include "lib/memory/heap.h"
 #include "lib/screen/video.h"
@@ -43,7 +44,7 @@ TEST_F(ReportSupport, AReportStandsForTheLatestDayOrTheLastCompleteWeek) {
 
 TEST_F(ReportSupport, ADateOutsideTheLatestDayOrWeekIsPointedOut) {
   const auto check = [&](ReportPeriod period, std::string_view date, bool allowed) {
-    if (!allowed) script(sees_message(1), Key::Enter);
+    if (!allowed) script(sees_message(message::kDateOutOfRange), Key::Enter);
     check_report_date_range(period, date);
     EXPECT_TRUE(terminal().script_is_done()) << date;
   };
@@ -99,20 +100,33 @@ class OwnRoutines : public ReportTest {
   ~OwnRoutines() override { video_state() = {}; }
 };
 
+// What the graphics driver was asked to do.
+struct DriverCall {
+  int mode, first_argument, second_argument;
+
+  bool operator==(const DriverCall&) const = default;
+  friend void PrintTo(const DriverCall& call, std::ostream* out) {
+    *out << "mode " << call.mode << " (" << call.first_argument << ", " << call.second_argument
+         << ')';
+  }
+};
+
 TEST_F(OwnRoutines, GraphicsModesGoThroughTheDriver) {
   EXPECT_TRUE(set_video_mode_with_driver(7, 0, 0));
   EXPECT_FALSE(set_video_mode_with_driver(135, 0, 0));
   EXPECT_TRUE(set_video_mode_with_driver(132, 0, 0));
   EXPECT_EQ(video_state().mode, 132);
 
-  static std::vector<int> calls;
-  video_state().driver = [](int mode, int a, int b) { calls.push_back(mode * 100 + a * 10 + b); };
+  static std::vector<DriverCall> calls;
+  video_state().driver = [](int mode, int first_argument, int second_argument) {
+    calls.push_back({mode, first_argument, second_argument});
+  };
   EXPECT_TRUE(set_video_mode_with_driver(20, 1, 2));
   EXPECT_TRUE(set_video_mode_with_driver(3, 4, 5));
   EXPECT_EQ(get_video_mode().mode, 7);
   EXPECT_TRUE(set_video_mode_with_driver(3, 0, 0));
   EXPECT_EQ(get_video_mode().mode, 3);
-  EXPECT_THAT(std::exchange(calls, {}), ElementsAre(2012, 345));
+  EXPECT_THAT(std::exchange(calls, {}), ElementsAre(DriverCall{20, 1, 2}, DriverCall{3, 4, 5}));
   empty_routine();
 }
 

@@ -13,6 +13,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
+namespace help = correlation::help;
+namespace message = correlation::message;
 
 class Analysis : public SmallMarket {
  protected:
@@ -106,7 +108,8 @@ TEST_F(Analysis, ChainsBackAtOnceForAnUnknownCode) {
 
 TEST_F(Analysis, OpensItsHelpFileAndEndsWithAClearScreenWhenThereIsNoMenu) {
   restart();
-  script(Key::F1, sees_message(1), " ", Key::Escape, sees("Function not installed."), " ");
+  script(Key::F1, sees_message(help::kInputFile), " ", Key::Escape, sees("Function not installed."),
+         " ");
   const std::string_view arguments[] = {"T", "1653"};
   EXPECT_EQ(correlation::correlation_main(arguments), 0);
   EXPECT_THAT(screen_text(), testing::Not(HasSubstr("FUNCTION ERROR")));
@@ -195,9 +198,11 @@ TEST_F(Analysis, FailsAndShowsTheFormAgainWithoutASeriesThatItNeeds) {
     files.remove("GROUPS/ANALYSIS.IDX");
   };
   add({.ticker = "LATE"}, {}, kDaily.days[1]);
-  script("LATE\r" + kDaily.keys, sees({9, 2}, "LATE        Insufficient"), sees_message(24), " ");
+  script("LATE\r" + kDaily.keys, sees({9, 2}, "LATE        Insufficient"),
+         sees_message(message::kSeriesUnavailable), " ");
   fails(Kind::StockToAllGroups);
-  script("ACME\rLATE\r" + kDaily.keys, sees({18, 14}, "Insufficient data"), sees_message(24), " ");
+  script("ACME\rLATE\r" + kDaily.keys, sees({18, 14}, "Insufficient data"),
+         sees_message(message::kSeriesUnavailable), " ");
   fails(Kind::StockToTicker);
 
   // What cannot be logged is not passed over like a series that is ignored.
@@ -243,7 +248,7 @@ TEST_F(Analysis, FailsWhenThePairsFileCannotBeCreatedAndEndsWhenTheRequestCannot
 
 TEST_F(Analysis, EndsTheRunButKeepsTheTableWhenTheReferenceIsNotListed) {
   add({.ticker = "NYA", .kind = SecurityKind::Index}, {}, kFirstDay, false);
-  script("NYA\r" + kDaily.keys, sees_message(24), " ");
+  script("NYA\r" + kDaily.keys, sees_message(message::kSeriesUnavailable), " ");
   correlation::run_analysis(Kind::IndexToAllStocks);
   EXPECT_THAT(saved_request(), ElementsAre("13", "7302", "7319", "0", "NYA"));
   EXPECT_EQ(report_of(Kind::IndexToAllStocks, "DJI\r\r\r\rN"),

@@ -60,12 +60,18 @@ TEST_F(Forms, RefuseAReferenceOfTheWrongSortWithItsMessage) {
     std::string text;
     int message;
   } cases[] = {
-      {StockToTicker, 6, "DJI", 11},      {StockToAllStocks, 6, "CORN", 11},
-      {StockToAllGroups, 6, "ENRGY", 11}, {StockToAllStocks, 6, "GONE", 12},
-      {GroupToTicker, 5, "ENRGY", 13},    {AllStocksInGroup, 5, "ACME", 13},
-      {SectorToAllGroups, 4, "OIL", 14},  {AllGroupsInSector, 4, "ACME", 14},
-      {IndexToTicker, 18, "ACME", 19},    {IndexToAllSectors, 6, "NONE", 16},
-      {StockToTicker, 6, "..\\SPX", 16},  {AllPairs, 3, "ANAL.DBF", 15},
+      {StockToTicker, help::kSymbol, "DJI", message::kNotAStock},
+      {StockToAllStocks, help::kSymbol, "CORN", message::kNotAStock},
+      {StockToAllGroups, help::kSymbol, "ENRGY", message::kNotAStock},
+      {StockToAllStocks, help::kSymbol, "GONE", message::kInactive},
+      {GroupToTicker, help::kGroup, "ENRGY", message::kNotAGroup},
+      {AllStocksInGroup, help::kGroup, "ACME", message::kNotAGroup},
+      {SectorToAllGroups, help::kSector, "OIL", message::kNotASector},
+      {AllGroupsInSector, help::kSector, "ACME", message::kNotASector},
+      {IndexToTicker, help::kIndex, "ACME", message::kNotAnIndex},
+      {IndexToAllSectors, help::kSymbol, "NONE", message::kUnknownSymbol},
+      {StockToTicker, help::kSymbol, "..\\SPX", message::kUnknownSymbol},
+      {AllPairs, help::kOutputFile, "ANAL.DBF", message::kBadFileName},
   };
   for (const auto& [kind, help, text, message] : cases) {
     SCOPED_TRACE(text);
@@ -93,7 +99,7 @@ TEST_F(Forms, GoBackToTheFirstThingWrong) {
   EXPECT_EQ(edit(Kind::StockToAllStocks), Result::Ok);
 
   script("ACME\r", Key::PageDown, "\r", cursor_at({9, 32}), "\rACME\r", cursor_at({9, 32}),
-         "GONE\r", sees_message(12), " OIL\r", sees({7, 32}, "Name of ACME"),
+         "GONE\r", sees_message(message::kInactive), " OIL\r", sees({7, 32}, "Name of ACME"),
          sees({10, 32}, "Name of OIL"), Key::CtrlD, "\r", cursor_at({12, 32}), "W\r\r");
   EXPECT_EQ(edit(Kind::StockToTicker), Result::Ok);
 }
@@ -102,9 +108,9 @@ TEST_F(Forms, SayWhichFileIsMissing) {
   files.remove("STOCKS/TICLIST.IDX");
   files.remove("GROUPS/GRPLIST.DAT");
   files.remove("STOCKS/SPX.DTA");
-  for (const auto& [kind, message] :
-       {std::pair{Kind::StockToAllStocks, 9}, {Kind::GroupToAllSectors, 10}}) {
-    script("ANY\r", sees_message(message), " \r\r\r", sees_message(17), " ");
+  for (const auto& [kind, message] : {std::pair{Kind::StockToAllStocks, message::kNoTickerList},
+                                      {Kind::GroupToAllSectors, message::kNoGroupList}}) {
+    script("ANY\r", sees_message(message), " \r\r\r", sees_message(message::kNoMarketSeries), " ");
     EXPECT_EQ(edit(kind), kSeriesAbsent);
   }
 }
@@ -113,13 +119,15 @@ TEST_F(Forms, KeepAListOfTickersSortedAndWithoutRepeats) {
   script("ACME\rSPX\r", Key::Up, Key::CtrlEnter,
          sees({9, 12}, "╒══════════════════ List of Tickers"), sees({11, 14}, "SPX"),
          cursor_at({11, 25}));
-  script("ACME\r", sees_message(22), " SPX\r", sees_message(22), " NONE\r", sees_message(16), " ");
+  script("ACME\r", sees_message(message::kRepeatedTicker), " SPX\r",
+         sees_message(message::kRepeatedTicker), " NONE\r", sees_message(message::kUnknownSymbol),
+         " ");
   script("OIL\rGAS\rDJI\rCOGS\rBOLT\r", cursor_at({12, 25}), Key::Up, Key::Down,
          cursor_at({11, 25}), Key::CtrlBackspace,
          sees({11, 14}, "SPX        GAS        DJI        COGS       BOLT"),
          sees({12, 14}, "        "), Key::CtrlEnd, cursor_at({11, 58}), Key::Left, "FUND\r",
          Key::CtrlHome, Key::Left, cursor_at({11, 14}), Key::End, Key::Right, Key::PageDown,
-         Key::F1, sees_message(21), " ", cursor_at({11, 25}), Key::Escape);
+         Key::F1, sees_message(help::kTickerList), " ", cursor_at({11, 25}), Key::Escape);
   script(sees({9, 14}, "Ticker            Multiple"), sees({10, 32}, "           "), Key::Up, "\r",
          sees({11, 14}, "BOLT       DJI"), "\r\r\r\r");
   ASSERT_EQ(edit(Kind::StockToTicker), Result::Ok);

@@ -58,16 +58,16 @@ TEST_F(PairsReport, RefusesALowerLimitAboveTheUpperAndSaysWhenNothingFits) {
 
 TEST_F(PairsReport, NeverWritesOverItsInput) {
   const std::string before = files.read("GROUPS/PAIRS.TXT");
-  script("\rPAIRS.TXT\r", sees_message(15), " ", Key::Escape);
+  script("\rPAIRS.TXT\r", sees_message(message::kBadFileName), " ", Key::Escape);
   run_pairs_file_report();
   // The input is changed after the output was accepted.
-  script("OTHER\rPAIRS.TXT\r", Key::PageUp, "PAIRS.TXT\r", Key::PageDown, "\r", sees_message(15),
-         " ", Key::Escape);
+  script("OTHER\rPAIRS.TXT\r", Key::PageUp, "PAIRS.TXT\r", Key::PageDown, "\r",
+         sees_message(message::kBadFileName), " ", Key::Escape);
   run_pairs_file_report();
   EXPECT_EQ(files.read("GROUPS/PAIRS.TXT"), before);
 
   files.write("GROUPS/ANALYSIS.IDX", "2\r\n1\r\n2\r\n0\r\n..\\SECRET\r\n");
-  script(Key::Up, sees_message(15), " ", Key::Escape);
+  script(Key::Up, sees_message(message::kBadFileName), " ", Key::Escape);
   run_pairs_file_report();
 }
 

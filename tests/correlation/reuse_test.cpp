@@ -13,10 +13,11 @@ class Reuse : public SmallMarket {
     std::string reference;
   };
 
-  // Builds the first, then reuses its table for each of the others. A compared series is spoilt
-  // after the build, so that another build would not give its coefficient.
-  void run_steps(const std::vector<Step>& steps, const Symbols& compared, const char* spoilt,
-                 Measure measure = Measure::AgainstMarket) {
+  // Builds the first, then reuses its table for each of the others, and expects each step to give
+  // the coefficients of its own build. A compared series is spoilt after the build, so that another
+  // build would not give its coefficient.
+  void expect_steps_served(const std::vector<Step>& steps, const Symbols& compared,
+                           const char* spoilt, Measure measure = Measure::AgainstMarket) {
     std::string keys = kWeekly.keys;
     for (const auto& [kind, reference] : steps) {
       SCOPED_TRACE(reference);
@@ -40,30 +41,30 @@ TEST_F(Reuse, ServesEveryStepBetweenTheKindsOfAllStocks) {
   const Step pairs{Kind::AllPairs, "PAIRS.TXT"};
   const auto stock = [](const char* symbol) { return Step{Kind::StockToAllStocks, symbol}; };
   const auto group = [](const char* symbol) { return Step{Kind::GroupToAllStocks, symbol}; };
-  run_steps({group("OIL"), group("OIL"), group("GAS"), stock("ACME"), stock("SPX"), group("OIL"),
-             pairs, pairs, stock("BOLT"), pairs, group("GAS")},
-            kStocks, "STOCKS/COGS.DTA");
+  expect_steps_served({group("OIL"), group("OIL"), group("GAS"), stock("ACME"), stock("SPX"),
+                       group("OIL"), pairs, pairs, stock("BOLT"), pairs, group("GAS")},
+                      kStocks, "STOCKS/COGS.DTA");
 }
 
 TEST_F(Reuse, ServesEveryStepBetweenTheKindsOfAllGroups) {
   const auto sector = [](const char* symbol) { return Step{Kind::SectorToAllGroups, symbol}; };
   const auto group = [](const char* symbol) { return Step{Kind::GroupToAllGroups, symbol}; };
-  run_steps(
+  expect_steps_served(
       {group("OIL"), group("GAS"), sector("ENRGY"), sector("TRANS"), sector("ENRGY"), group("OIL")},
       kGroups, "GROUPS/RAIL.IDD");
 }
 
 TEST_F(Reuse, ServesIndexToAllStocks) {
-  run_steps({{Kind::IndexToAllStocks, "SPX"}, {Kind::IndexToAllStocks, "DJI"}}, kStocks,
-            "STOCKS/COGS.DTA", Measure::Plain);
+  expect_steps_served({{Kind::IndexToAllStocks, "SPX"}, {Kind::IndexToAllStocks, "DJI"}}, kStocks,
+                      "STOCKS/COGS.DTA", Measure::Plain);
 }
 
 TEST_F(Reuse, ServesIndexToAllGroupsForItsOwnIndexOrAGroup) {
   const Kind kind = Kind::IndexToAllGroups;
-  run_steps({{kind, "DJI"}, {kind, "DJI"}, {kind, "OIL"}, {kind, "GAS"}, {kind, "DJI"}}, kGroups,
-            "GROUPS/RAIL.IDD", Measure::Plain);
+  expect_steps_served({{kind, "DJI"}, {kind, "DJI"}, {kind, "OIL"}, {kind, "GAS"}, {kind, "DJI"}},
+                      kGroups, "GROUPS/RAIL.IDD", Measure::Plain);
 
-  script("SPX\r\r\r\rN", sees_message(24), " ");
+  script("SPX\r\r\r\rN", sees_message(correlation::message::kSeriesUnavailable), " ");
   correlation::run_analysis(kind);
   EXPECT_THAT(saved_request(), ElementsAre("14", "7273", "7330", "1", "SPX"));
   EXPECT_EQ(report_of(kind, "OIL\r\r\r\rN"), expected("OIL", kGroups, kWeekly, Measure::Plain));
@@ -74,18 +75,18 @@ TEST_F(Reuse, KeepsAReferenceThatIsAListEntryToo) {
   ASSERT_EQ(sample::add_to_lists({&entry, 1}), Result::Ok);
   Symbols stocks = kStocks;
   stocks.push_back("OIL");
-  run_steps({{Kind::GroupToAllStocks, "OIL"},
-             {Kind::StockToAllStocks, "ACME"},
-             {Kind::GroupToAllStocks, "OIL"},
-             {Kind::GroupToAllStocks, "GAS"}},
-            stocks, "STOCKS/COGS.DTA");
+  expect_steps_served({{Kind::GroupToAllStocks, "OIL"},
+                       {Kind::StockToAllStocks, "ACME"},
+                       {Kind::GroupToAllStocks, "OIL"},
+                       {Kind::GroupToAllStocks, "GAS"}},
+                      stocks, "STOCKS/COGS.DTA");
 }
 
 TEST_F(Reuse, RanksANewReferenceByTheValueOfItsChanges) {
   add({.ticker = "GAS", .kind = GroupType::Group},
       {{kWeekly.days[2], 100}, {kWeekly.days[3], 2000}, {kWeekly.days[4], 9000}});
-  run_steps({{Kind::StockToAllStocks, "ACME"}, {Kind::GroupToAllStocks, "GAS"}}, kStocks,
-            "STOCKS/COGS.DTA");
+  expect_steps_served({{Kind::StockToAllStocks, "ACME"}, {Kind::GroupToAllStocks, "GAS"}}, kStocks,
+                      "STOCKS/COGS.DTA");
 }
 
 TEST_F(Reuse, GivesWayToRegeneration) {

@@ -38,7 +38,7 @@ TEST_F(AccountManagerInATerminal, ATradeIsEnteredAndPrintedAndBackspaceOnlyErase
 
   session.press({"C-p", "Escape", "Escape"});
   EXPECT_EQ(session.highlighted_entry(), "Account Manager");
-  session.leave();
+  session.leave_and_expect_a_clean_end();
   EXPECT_THAT(
       printed_lines(),
       Contains("    1010 B S NEW        100 01/02/25 06/30/25   1200.00    1000.00     180.00"));
@@ -64,7 +64,7 @@ TEST_F(AccountManagerInATerminal, ANewTradeIsInTheReportOnceThatIsRegenerated) {
   session.press("g");
   EXPECT_THAT(session.screen(), has_trade);
   session.press("p");
-  session.leave();
+  session.leave_and_expect_a_clean_end();
   EXPECT_THAT(printed_lines(), Contains(has_trade));
 }
 

@@ -32,7 +32,7 @@ TEST_F(ReportChain, BuildsIndexesShowsRegeneratesPrintsAndReturnsToTheMenu) {
   session.press("p");
   EXPECT_EQ(session.highlighted_entry(), "Closed Positions Report");
   EXPECT_THAT(printed_lines(), Contains(HasSubstr("10544.50    7404.00   87.75    3052.75")));
-  session.leave();
+  session.leave_and_expect_a_clean_end();
 }
 
 TEST_F(ReportChain, EndsWithoutTheMenuInModeX) {

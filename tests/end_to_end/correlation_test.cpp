@@ -31,7 +31,7 @@ TEST_F(CorrelationProgram, AnalysesPrintsAndReturnsToTheMenu) {
 
   session.press("Escape");
   EXPECT_EQ(session.highlighted_entry(), "Stock to All Stocks");
-  session.leave();
+  session.leave_and_expect_a_clean_end();
 }
 
 TEST_F(CorrelationProgram, WritesThePairsAndShowsARangeOfThem) {
@@ -49,7 +49,7 @@ TEST_F(CorrelationProgram, WritesThePairsAndShowsARangeOfThem) {
   }
   session.press("Escape");
   EXPECT_EQ(session.highlighted_entry(), "Pairs File Report");
-  session.leave();
+  session.leave_and_expect_a_clean_end();
 }
 
 }  // namespace

@@ -41,8 +41,9 @@ class MenuSession : public TmuxSession {
     press("Enter");
   }
 
-  // ESC in the menu ends the session and leaves the terminal as a shell has it.
-  void leave() {
+  // ESC in the menu ends the session, which is expected to exit with 0 and to leave the terminal
+  // as a shell has it.
+  void leave_and_expect_a_clean_end() {
     press("Escape");
     EXPECT_EQ(wait_for_exit(), 0);
     EXPECT_TRUE(terminal_is_restored());

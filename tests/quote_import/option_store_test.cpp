@@ -151,7 +151,7 @@ TEST_F(OptionStoreTest, ADayKeepsEveryQuoteOfUpTo244Series) {
 TEST_F(OptionStoreTest, AQuoteBeyondADayOf244PricedSeriesIsDiscarded) {
   add_options("IBM", 246);
   install_numbered_help();
-  script(sees_message(30), Key::Enter);
+  script(sees_message(kQuotesDiscardedMessage), Key::Enter);
   // IBMZZ is not listed, and is dropped without a word.
   EXPECT_EQ(import(option_quotes("IBM", "1/5/99", 246) + "#IBMZZ 1/5/99 1 2\n"), Result::Ok);
   EXPECT_THAT(options_of("IBM", on(1, 5)), SizeIs(244));

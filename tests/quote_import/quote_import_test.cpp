@@ -113,7 +113,7 @@ TEST_F(QuoteImportTest, EachBadLineGetsItsEntryAndChangesNothing) {
   for (const auto& [line, entry] : kCases) {
     SCOPED_TRACE(line.substr(0, 40));
     restore(before);
-    script(sees_message(30), Key::Enter);
+    script(sees_message(kQuotesDiscardedMessage), Key::Enter);
     EXPECT_EQ(import(line + "\n"), Result::Ok);
     EXPECT_THAT(log(), ElementsAre(entry + " - discarded"));
     EXPECT_TRUE(snapshot() == before);

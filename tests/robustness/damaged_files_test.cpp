@@ -1,5 +1,3 @@
-#include <iostream>
-
 #include "robustness/damage.h"
 #include "robustness/trial.h"
 
@@ -145,7 +143,7 @@ TEST_P(DamagedFile, DoesNoHarm) {
     const std::string name = in_data(chance.pick(GetParam().files));
     const std::string sound = files.read(name);
     std::string bytes = sound;
-    std::cout << "  " << name << ": " << damage(bytes, chance) << std::endl;
+    SCOPED_TRACE(name + ": " + damage(bytes, chance));
     files.write(name, bytes);
     use_the_files();
 

@@ -1,11 +1,12 @@
 #include "robustness/trial.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <ranges>
 
 #include "lib/files/file_access.h"
@@ -81,6 +82,46 @@ void age_option_files() {
   EXPECT_EQ(create_option_day_file("BRM", header), Result::Ok);
 }
 
+// Neither a crash nor the alarm that ends a hang leaves the test a chance to report the trial
+// under way, so these handlers name it on the standard error first. They reach nothing but this.
+struct TrialUnderWay {
+  std::array<char, 160> text{};
+  std::size_t length = 0;
+  std::array<struct sigaction, NSIG> earlier_actions{};
+};
+constinit TrialUnderWay under_way;
+constexpr std::array kFatalSignals{SIGALRM, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+
+void name_the_trial(int signal, siginfo_t* cause, void*) {
+  std::ignore = ::write(STDERR_FILENO, under_way.text.data(), under_way.length);
+  ::sigaction(signal, &under_way.earlier_actions[signal], nullptr);
+  // A fault happens again on return, where the earlier handler sees it as it was.
+  const bool is_fault = signal != SIGALRM && signal != SIGABRT && cause->si_code > 0;
+  if (!is_fault) ::raise(signal);
+}
+
+void announce_trial(std::string_view purpose, int seed) {
+  const int length = std::snprintf(under_way.text.data(), under_way.text.size(),
+                                   "\nEnded during the trial %.*s, seed %d\n",
+                                   static_cast<int>(purpose.size()), purpose.data(), seed);
+  under_way.length = std::min<std::size_t>(std::max(length, 0), under_way.text.size() - 1);
+}
+
+void name_trials_that_crash() {
+  struct sigaction action {};
+  action.sa_sigaction = name_the_trial;
+  action.sa_flags = SA_SIGINFO;
+  for (const int signal : kFatalSignals) {
+    ::sigaction(signal, &action, &under_way.earlier_actions[signal]);
+  }
+}
+
+void stop_naming_trials() {
+  for (const int signal : kFatalSignals) {
+    ::sigaction(signal, &under_way.earlier_actions[signal], nullptr);
+  }
+}
+
 int number_in_environment(const char* name, int usual) {
   const char* text = std::getenv(name);
   return text != nullptr ? leading_integer(text) : usual;
@@ -154,8 +195,10 @@ bool TrialTest::for_each_seed(std::string_view purpose, int usual_count,
                               const std::function<void(Chance&)>& trial) {
   const int first = number_in_environment("ORV_FIRST_SEED", 0);
   const int count = number_in_environment("ORV_SEEDS", usual_count);
+  name_trials_that_crash();
   for (int seed = first; seed < first + count && !HasFailure(); ++seed) {
-    std::cout << purpose << ", seed " << seed << std::endl;
+    SCOPED_TRACE(std::string{purpose} + ", seed " + std::to_string(seed));
+    announce_trial(purpose, seed);
     ::alarm(kSecondsForATrial);
     restore_data();
     Chance chance{purpose, static_cast<std::uint64_t>(seed)};
@@ -163,6 +206,7 @@ bool TrialTest::for_each_seed(std::string_view purpose, int usual_count,
     EXPECT_TRUE(outside_is_untouched());
   }
   ::alarm(0);
+  stop_naming_trials();
   return first == 0 && count >= usual_count && !HasFailure();
 }
 

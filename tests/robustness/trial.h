@@ -20,8 +20,8 @@ struct Visit {
 // Trials of the programs on a small sample in which each of them has already worked. Its data
 // directory lies inside another, which is watched.
 //
-// ORV_SEEDS sets how many seeds a test tries, and ORV_FIRST_SEED where it begins. Each trial is
-// announced on the standard output, so that the last line names the one that crashed or hung.
+// ORV_SEEDS sets how many seeds a test tries, and ORV_FIRST_SEED where it begins. A failure names
+// its trial and seed, and so does a crash, or a hang that the alarm ends, on the standard error.
 class TrialTest : public MachineTest {
  protected:
   TrialTest();

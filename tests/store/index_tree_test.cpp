@@ -125,9 +125,9 @@ class RandomChanges : public KeyedTest, public testing::WithParamInterface<KeyLe
         EXPECT_EQ(checked_tree().lost_blocks, 0);
       }
     }
-    EXPECT_EQ(contents(), model);
+    EXPECT_EQ(checked_contents(), model);
     reopen();
-    EXPECT_EQ(contents(), model);
+    EXPECT_EQ(checked_contents(), model);
     EXPECT_EQ(checked_tree().keys.size(), size);
   }
 

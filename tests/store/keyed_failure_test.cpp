@@ -65,7 +65,7 @@ class FailingWrites : public KeyedTest {
 
   // A record that could not be deleted may still be there, but only as it was.
   void expect_others_intact(const Change& change) {
-    Contents found = contents();
+    Contents found = checked_contents();
     if (!change.stores && found.contains(change.key)) {
       EXPECT_EQ(found.extract(change.key).mapped(), change.key.substr(0, 5));
     }
@@ -114,7 +114,7 @@ TEST_F(FailingWrites, RecordsCanBeReadOnAFullDiskButNoFileCreated) {
   ASSERT_TRUE(store("IBM").found());
   fill_disk_at_write(1);
   reopen();
-  EXPECT_EQ(contents().size(), 1U);
+  EXPECT_EQ(checked_contents().size(), 1U);
   EXPECT_EQ(KeyedFile::open(1, "OTHER", kNoteLayout).open_result(), Result::DiskFull);
   mend_disk();
   EXPECT_EQ(KeyedFile::open(1, "OTHER", kNoteLayout).open_result(), Result::Ok);
@@ -183,7 +183,7 @@ TEST_F(DamagedKeyedFiles, AWalkFailsAndNoChangeIsMade) {
 
 TEST_F(DamagedKeyedFiles, NothingInUseIsGivenOutAgain) {
   for (int n = 1; n <= 45; ++n) ASSERT_TRUE(store(numbered(n), "kept").found());
-  Contents expected = contents();
+  Contents expected = checked_contents();
   const Snapshot sound = snapshot();
   for (const int next_number : {18, 22}) {
     patch_word(1, next_number, 2);
@@ -194,7 +194,7 @@ TEST_F(DamagedKeyedFiles, NothingInUseIsGivenOutAgain) {
   for (const int free_chain : {20, 24}) patch_word(1, free_chain, 2);
   EXPECT_EQ(store("newest", "added").record, 46);
   expected["newest"] = "added";
-  EXPECT_EQ(contents(), expected);
+  EXPECT_EQ(checked_contents(), expected);
   EXPECT_EQ(checked_tree().depth, 2);
 }
 
@@ -234,7 +234,7 @@ TEST_F(FailingClose, OfEitherFileIsShownOnceAndFreesTheSlot) {
     EXPECT_EQ(boxes, close);
     EXPECT_THAT(last_box, HasSubstr("A file close error"));
     reopen();
-    EXPECT_EQ(contents(), (Contents{{"KEY", "kept"}}));
+    EXPECT_EQ(checked_contents(), (Contents{{"KEY", "kept"}}));
   }
 }
 

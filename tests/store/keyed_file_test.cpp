@@ -99,7 +99,7 @@ TEST_F(KeyedFiles, FreedRecordsAreChainedAndUsedAgain) {
   EXPECT_EQ(file.update(0, record).record, 2);
   EXPECT_EQ(file.update(-1, record).record, 4);
   EXPECT_EQ(file.update(1, record).record, 1);
-  EXPECT_EQ(contents(), (Contents{{"A", ""}, {"K0001", "no key"}}));
+  EXPECT_EQ(checked_contents(), (Contents{{"A", ""}, {"K0001", "no key"}}));
 }
 
 TEST_F(KeyedFiles, ARecordWrittenPastTheLastIsNotGivenOutAgain) {
@@ -129,7 +129,7 @@ TEST_F(KeyedFiles, FurtherIndexesLeadToTheSameRecords) {
 
   EXPECT_EQ(file.remove_key_only("ALIAS", 1), Result::Ok);
   EXPECT_EQ(file.get("ALIAS", record, 1), kNoRecord);
-  EXPECT_EQ(contents(), (Contents{{"K0001", ""}, {"K0002", "ALIAS"}}));
+  EXPECT_EQ(checked_contents(), (Contents{{"K0001", ""}, {"K0002", "ALIAS"}}));
 }
 
 TEST_F(KeyedFiles, ASearchForAnAbsentKeyStopsBesideIt) {
@@ -152,7 +152,7 @@ TEST_F(KeyedFiles, AWalkGoesOnAfterAChange) {
     ASSERT_FALSE(visited % 10 == 0 ? failed(store(file.key())) : failed(file.remove(file.key())));
   }
   EXPECT_EQ(visited, 200);
-  EXPECT_EQ(contents().size(), 20U);
+  EXPECT_EQ(checked_contents().size(), 20U);
 
   remove_numbered(50, 50);
   EXPECT_EQ(file.previous(record).record, 40);
@@ -203,7 +203,7 @@ TEST_F(KeyedFiles, ASlotHoldsOneFileUntilItsOwnerIsGone) {
 
   EXPECT_TRUE(KeyedFile::open(2, "OTHER", kNoteLayout).store("B", record).found());
   EXPECT_TRUE(KeyedFile::open(2, "OTHER", kNoteLayout).get("B", record).found());
-  EXPECT_EQ(contents(), Contents{});
+  EXPECT_EQ(checked_contents(), Contents{});
 }
 
 }  // namespace

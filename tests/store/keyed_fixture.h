@@ -135,8 +135,8 @@ class KeyedTest : public MachineTest {
   }
   static std::string numbered(int number) { return "K" + std::to_string(10000 + number).substr(1); }
 
-  // What a walk finds, which a walk backwards and a search for each key must confirm.
-  Contents contents() {
+  // What a walk finds, which a walk backwards and a search for each key are expected to confirm.
+  Contents checked_contents() {
     std::vector<std::pair<std::string, std::string>> walked;
     KeyedResult step = file.first(record);
     for (; step.found(); step = file.next(record)) walked.emplace_back(file.key(), record.text(1));

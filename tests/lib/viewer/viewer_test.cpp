@@ -23,7 +23,8 @@ class Viewer : public MachineTest {
     files.write(kReport.path, text);
   }
 
-  void view() {
+  // The viewer reads through a temporary index of the lines, which it must delete.
+  void view_and_expect_no_index_left() {
     view_text_file(EmptyNotice::FileIsEmpty, kReport);
     EXPECT_FALSE(files.has("COMMER.NDX"));
   }
@@ -45,23 +46,23 @@ TEST_F(Viewer, KeysMoveThroughTheFileAndStopAtItsEnds) {
   script(Key::End, sees_lines(9, 29), Key::Down, Key::PageDown, sees_lines(9, 29));
   script(Key::PageUp, sees_lines(0, 20), Key::PageDown, Key::End, sees_lines(21, 29));
   script(Key::Up, sees_lines(20, 29), Key::Home, sees_lines(0, 20), Key::Escape);
-  view();
+  view_and_expect_no_index_left();
 
   write_lines(21);
   script(Key::End, Key::Down, Key::PageDown, sees_lines(0, 20), Key::Escape);
-  view();
+  view_and_expect_no_index_left();
 }
 
 TEST_F(Viewer, ALastLineWithoutALineEndIsWholeAndWithinReach) {
   write_lines(22, "");
   script(Key::End, sees_lines(1, 21), Key::Escape);
-  view();
+  view_and_expect_no_index_left();
 }
 
 TEST_F(Viewer, ALargeFileIsIndexedInFewWrites) {
   write_lines(100'000);
   script(Key::End, sees_lines(99'979, 99'999), Key::Escape);
-  view();
+  view_and_expect_no_index_left();
   EXPECT_LT(disk().writes, 20);
 }
 
@@ -72,14 +73,14 @@ TEST_F(Viewer, LongLinesAreCutAndVeryLongOnesCountAsSeveral) {
            EXPECT_EQ(files.read("COMMER.NDX"), "\0\0\0\0\x65\0\0\0\xE4\0\0\0\xE9\0\0\0"s);
          }},
          Key::Escape);
-  view();
+  view_and_expect_no_index_left();
 }
 
 TEST_F(Viewer, OnlyAMissingFileIsCalledEmpty) {
   files.write(kReport.path, "");
   script(sees_lines(0, -1), sees("Ctrl-D: Del file"), Key::CtrlD);
   script(sees({10, 30}, "(The File is Empty)"), sees({24, 27}, "Press any key to continue"), "x");
-  view();
+  view_and_expect_no_index_left();
   EXPECT_FALSE(files.has(kReport.path));
 
   script(sees({10, 30}, "(No System Messages)"), Key::Enter);
@@ -89,7 +90,7 @@ TEST_F(Viewer, OnlyAMissingFileIsCalledEmpty) {
 TEST_F(Viewer, TheProgramsHelpFileComesBackAfterwards) {
   install_numbered_help("OWN.MSG", 1);
   script(Action{[] { EXPECT_EQ(library_state().help_file_name, "VEKLIB.MSG"); }}, Key::Enter);
-  view();
+  view_and_expect_no_index_left();
   script(sees_message(1), Key::Enter);
   show_help_message(1);
 }
@@ -98,16 +99,16 @@ TEST_F(Viewer, TroubleWithTheIndexIsShownAndEndsTheView) {
   write_lines(30);
   fail_one_write(1);
   script(sees("OUT OF DISK SPACE"), sees("You have run out of disk space"), Key::Enter);
-  view();
+  view_and_expect_no_index_left();
   fail_one_write(1, platform::Error::Io);
   script(sees("FILE WRITE ERROR"), Key::Enter);
-  view();
+  view_and_expect_no_index_left();
 
   script(Action{[this] { files.write("COMMER.NDX", ""); }}, Key::Down, sees("FILE READ ERROR"),
          "x");
-  view();
+  view_and_expect_no_index_left();
   script(Action{[this] { write_lines(1); }}, Key::End, sees("FILE SEEK ERROR"), Key::Enter);
-  view();
+  view_and_expect_no_index_left();
 
   files.make_directory("COMMER.NDX");
   script(sees("FILE OPEN ERROR - commer.ndx"), Key::Enter);
@@ -117,7 +118,7 @@ TEST_F(Viewer, TroubleWithTheIndexIsShownAndEndsTheView) {
 TEST_F(Viewer, CtrlPPrintsFiftyOneLinesToAPageAndStartsAgain) {
   write_lines(120);
   script(Key::End, Key::CtrlP, sees_lines(0, 20), Key::Escape);
-  view();
+  view_and_expect_no_index_left();
 
   const auto blanks = [](int count) { return std::string(count, ' '); };
   const std::vector<std::string> printed = printed_lines();
