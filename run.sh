@@ -16,9 +16,9 @@ if (($# == 1)) && [[ -z $(find "$data/" -maxdepth 1 -iname VEKPARMS.IDX 2>/dev/n
 fi
 
 source "$project/scripts/packages.sh"
+source "$project/scripts/programs.sh"
 install_packages "${build_packages[@]}"
-cmake -S "$project" --preset release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$project/build" --target programs
+build_programs programs
 
 [[ -e $data ]] || "$project/build/bin/orv-sample" "$data"
 "$project/build/bin/orv-sample" --link "$data"

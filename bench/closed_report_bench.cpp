@@ -5,16 +5,18 @@
 #include <random>
 
 #include "closed_index/index_builder.h"
-#include "closed_report/books.h"
 #include "closed_report/report_main.h"
 #include "measure.h"
 #include "platform/machine.h"
+#include "portfolio/position_file.h"
+#include "sample/data_directory.h"
 
 namespace orv::bench {
 namespace {
 
 constexpr int kUsualAccounts = 50;
 constexpr int kTransactions = 2000;
+constexpr DayNumber kReportDay = date_to_day_number(30, 6, 1999);
 
 // Presses its keys in turn, and then ESC.
 class Reader final : public platform::Terminal {
@@ -48,7 +50,7 @@ class ChainingProcess final : public platform::Process {
 bool run_with_keys(const ScratchMachine& scratch, int (*program)(Arguments),
                    std::vector<Key> keys = {}) {
   platform::install_machine(std::make_unique<platform::Machine>(
-      scratch.files.path(), std::make_unique<Reader>(std::move(keys))));
+      scratch.path(), std::make_unique<Reader>(std::move(keys))));
   platform::machine().process = std::make_unique<ChainingProcess>();
   constexpr std::array<std::string_view, 2> kArguments{"X", "868"};
   try {
@@ -59,29 +61,57 @@ bool run_with_keys(const ScratchMachine& scratch, int (*program)(Arguments),
   return false;
 }
 
+// The parameters, and the least of a market that the report asks for.
+void write_bare_market() {
+  require(!failed(sample::write_parameters(sample::standard_parameters(kReportDay))),
+          "the parameters are written");
+  require(!failed(sample::add_series({.ticker = "SPX", .kind = SecurityKind::Index},
+                                     sample::daily_closes(kReportDay, {100}))),
+          "the market index is written");
+}
+
+// Each account holds the stocks T1, T2, ..., bought at 2 and sold for 3 on one of the last days:
+// the first half bought early in 1999, the other half in 1990.
 void write_accounts(int count) {
+  using namespace portfolio;
   constexpr int kFirstCode = 10000;
+  constexpr int kFirstNumber = 1000;
   constexpr int kDaysOfSales = 300;
   std::mt19937 random;
-  std::vector<test::Trade> trades = test::plain_trades(kTransactions / 2, kTransactions / 2);
   for (int n = 0; n < count; ++n) {
-    for (test::Trade& trade : trades) {
-      trade.sold = static_cast<DayNumber>(test::kReportDay - random() % kDaysOfSales);
+    const std::string code = std::to_string(kFirstCode + n);
+    require(!failed(store_account(0, {.code = code})), "the account is listed");
+    KeyedFile file = open_account_position_file(0, code).value().file;
+    file.hold_flushes();
+    for (int i = 0; i < kTransactions; ++i) {
+      const bool short_term = i < kTransactions / 2;
+      const PositionRecord trade{
+          .date_acquired = date_to_day_number(4, 1, short_term ? 1999 : 1990),
+          .date_sold = static_cast<DayNumber>(kReportDay - random() % kDaysOfSales),
+          .issue = Issue::Stock,
+          .ticker = 'T' + std::to_string(i + 1),
+          .quantity = 1,
+          .units_per_contract = 1,
+          .entry_price = 2,
+          .closing_price = 3,
+          .gain = 1};
+      const PositionKey key{kFirstNumber + i, Role::Single};
+      require(!failed(position_store(file, key, trade)), "the trade is stored");
     }
-    test::write_account({std::to_string(kFirstCode + n)}, trades);
+    require(!failed(file.close()), "the account is written");
   }
 }
 
 void run(int accounts) {
   using closed_report::report_main;
   const ScratchMachine scratch;
-  test::write_bare_market();
+  write_bare_market();
   write_accounts(accounts);
   std::printf("%d accounts of %d transactions\n", accounts, kTransactions);
 
   const auto view = [&](std::vector<Key> keys) {
     require(!run_with_keys(scratch, report_main, std::move(keys)), "the report is shown");
-    require(scratch.files.has("REPORTS/CORVCLS.DBF"), "the report is sound");
+    require(std::filesystem::exists(scratch.path() / "REPORTS/CORVCLS.DBF"), "the report is sound");
   };
   measure("Build, index and show the first page", [&] {
     require(run_with_keys(scratch, report_main), "the tables are built");

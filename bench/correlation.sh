@@ -4,9 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/programs.sh
 
 # Without OpenBLAS, NumPy would multiply its matrices several times more slowly than it can.
-install_packages "${build_packages[@]}" "${test_packages[@]}" libopenblas0-pthread
-cmake --preset release >/dev/null
-cmake --build --preset release --target ORVCORR.EXE orv-sample >/dev/null
+install_packages "${build_packages[@]}" "${bench_packages[@]}" libopenblas0-pthread
+build_programs ORVCORR.EXE orv-sample >/dev/null
 exec /usr/bin/python3 -B bench/correlation/side_by_side.py build/bin "$@"

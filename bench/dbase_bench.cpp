@@ -118,17 +118,17 @@ void run(int series) {
 
   measure("Append, with two indexes", [&] { build(market, "A.DBF", true); });
   std::uintmax_t bytes = 0;
-  for (const auto& file : std::filesystem::directory_iterator{machine.files.path()}) {
+  for (const auto& file : std::filesystem::directory_iterator{machine.path()}) {
     bytes += file.file_size();
   }
   measure("  the same " + std::to_string(bytes >> 20) + " MiB by bare writes",
           [&] { write_bytes(bytes); });
-  machine.files.remove("BYTES");
+  std::ignore = platform::remove_file("BYTES");
   measure("  without indexes", [&] { build(market, "B.DBF", false); });
-  machine.files.remove("B.DBF");
+  std::ignore = platform::remove_file("B.DBF");
   std::ranges::shuffle(market.tickers, market.random);
   measure("  the series in any order", [&] { build(market, "B.DBF", true); });
-  machine.files.remove("B.DBF");
+  std::ignore = platform::remove_file("B.DBF");
 
   for (const auto expression : {kByDate, kByChange, kByCoefficient}) {
     measure_index("A.DBF", expression);

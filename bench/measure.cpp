@@ -1,5 +1,7 @@
 #include "measure.h"
 
+#include <stdlib.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +31,16 @@ class NoTerminal final : public platform::Terminal {
 }  // namespace
 
 ScratchMachine::ScratchMachine() {
+  std::string pattern = std::filesystem::temp_directory_path() / "orvandis-bench-XXXXXX";
+  require(::mkdtemp(pattern.data()) != nullptr, "a scratch directory is made");
+  path_ = pattern;
   platform::install_machine(
-      std::make_unique<platform::Machine>(files.path(), std::make_unique<NoTerminal>()));
+      std::make_unique<platform::Machine>(path_, std::make_unique<NoTerminal>()));
+}
+
+ScratchMachine::~ScratchMachine() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }
 
 int size_argument(int argc, char** argv, int usual_size) {

@@ -1,19 +1,25 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
-
-#include "support/scratch_directory.h"
 
 // What the benchmarks share.
 namespace orv::bench {
 
 // A machine in an empty directory of its own, which goes with this. Its screen is not shown, and
 // waiting for a key is a failure.
-struct ScratchMachine {
+class ScratchMachine {
+ public:
   ScratchMachine();
+  ScratchMachine(const ScratchMachine&) = delete;
+  ScratchMachine& operator=(const ScratchMachine&) = delete;
+  ~ScratchMachine();
 
-  test::ScratchDirectory files;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
 };
 
 // The program's first argument, when it has one.

@@ -1,9 +1,12 @@
 # Sourced by the other scripts: the Debian packages that they need, and how to get them.
 
 build_packages=(g++ cmake ninja-build libncurses-dev ncurses-term)
-test_packages=(libgtest-dev libgmock-dev tmux libdbd-xbase-perl python3-numpy python3-scipy)
+# What bench/correlation.sh runs beside the programs, which the tests run once too.
+bench_packages=(tmux python3-numpy python3-scipy)
+test_packages=(libgtest-dev libgmock-dev libdbd-xbase-perl "${bench_packages[@]}")
 
-# Installs those of the named packages that are missing.
+# Installs those of the named packages that are missing. Without sudo, and not as root, it names
+# them and ends the script.
 install_packages() {
   local package missing=() as_root=()
   if ! command -v dpkg-query >/dev/null; then
@@ -15,7 +18,13 @@ install_packages() {
       missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  ((EUID == 0)) || as_root=(sudo)
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || {
+      echo "Install these packages as root, then try again: ${missing[*]}" >&2
+      exit 1
+    }
+    as_root=(sudo)
+  fi
   echo "Installing ${missing[*]}"
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
