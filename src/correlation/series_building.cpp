@@ -61,6 +61,11 @@ Result fill_market_gaps(SeriesBuild& build, bool& has_gaps) {
   return Result::Ok;
 }
 
+// The base day has no record, so its close is missing, which stops the build.
+Result stop_without_market_base(DayNumber base) {
+  return first_failure(log(kMarketTicker, base, kMissingClose), Result::Failed);
+}
+
 Result prepare_market(SeriesBuild& build) {
   if (is_relative_to_market(build.request.kind)) {
     return failed(load_market_series(build)) ? Result::Failed : Result::Ok;
@@ -168,12 +173,11 @@ void show_series_headings(const RunningList& list) {
 
 Result load_market_series(SeriesBuild& build) {
   PriceFileHandle history = open_stock_price_file(kMarketTicker, IfMissing::Silent);
-  if (!history.is_open()) return history.open_result;
   const DayNumber base = build.periods.base();
+  if (history.open_result == Result::Missing) return stop_without_market_base(base);
+  if (!history.is_open()) return history.open_result;
   if (history.header.dates.first > base) {
-    // The base day has no record, so its close is missing, which stops the build.
-    const Result logged = log(kMarketTicker, base, kMissingClose);
-    return first_failure(first_failure(logged, Result::Failed), close_price_file(history));
+    return first_failure(stop_without_market_base(base), close_price_file(history));
   }
   CloseReadings readings = read_closes(history, build.periods.with_base);
   build.market = std::move(readings.closes);
@@ -188,7 +192,10 @@ Result load_market_series(SeriesBuild& build) {
 Result add_ticker_series(SeriesBuild& build, std::string_view ticker) {
   if (!build.symbols_seen.emplace(ticker).second) return Result::Ok;
   build.list.add(ticker);
+  const DayNumber base = build.periods.base();
   PriceFileHandle history = open_price_file(ticker, IfMissing::Silent);
+  // A symbol without a price history has no more data than one that begins too late.
+  if (history.open_result == Result::Missing) return ignore_series(build, ticker, base);
   if (!history.is_open()) return as_error(history.open_result);
   const Result result = read_series(build, ticker, history);
   return first_failure(as_error(close_price_file(history)), result);

@@ -35,12 +35,13 @@ Result add_reference_series(SeriesBuild& build);
 
 void show_series_headings(const RunningList& list);
 
-// Failed when the base period has no close, or there are too many periods.
+// Failed when the base period has no close (as when there is no price history at all), or there
+// are too many periods.
 Result load_market_series(SeriesBuild& build);
 
-// Adds nothing for a symbol that was seen before. Failed when the series is ignored: it is
-// inactive, doesn't cover the request, or lacks more than half of its closes. Any other failure
-// ends the build; Missing, with nothing shown, is that of a symbol without a price history.
+// Adds nothing for a symbol that was seen before. Failed when the series is ignored: it has no
+// price history, is inactive, doesn't cover the request, or lacks more than half of its closes. Any
+// other failure ends the build.
 Result add_ticker_series(SeriesBuild& build, std::string_view ticker);
 // These go past the series that are ignored.
 Result add_master_list_series(SeriesBuild& build, Compared wanted);

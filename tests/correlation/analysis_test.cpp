@@ -2,6 +2,7 @@
 #include <set>
 
 #include "correlation/correlation_main.h"
+#include "correlation/series_building.h"
 #include "correlation/small_market.h"
 #include "dbase/workspace.h"
 
@@ -191,6 +192,34 @@ TEST_F(Analysis, LogsMissingDataAndGoesOn) {
                           "Kinsight:  HALF 01/28/00", HasSubstr("because of missing data")));
 }
 
+TEST_F(Analysis, IgnoresAComparedSeriesWithoutAPriceHistoryAndGoesOn) {
+  const struct {
+    Kind kind;
+    std::string keys;
+    const char* removed;
+    Symbols compared;
+  } cases[] = {
+      {Kind::StockToAllStocks, "ACME\r", "STOCKS/COGS.DTA", {"BOLT", "DJI", "FUND", "SPX"}},
+      {Kind::StockToAllGroups, "DJI\r", "GROUPS/GAS.IDD", {"OIL", "RAIL"}},
+      {Kind::AllStocksInGroup, "OIL\r", "STOCKS/COGS.DTA", {"ACME"}},
+      {Kind::StockToTicker, "FUND\r\nRAIL\rCOGS\rBOLT\r\r", "STOCKS/COGS.DTA", {"RAIL", "BOLT"}},
+  };
+  for (const auto& [kind, keys, removed, compared] : cases) {
+    SCOPED_TRACE(keys);
+    const std::string reference = keys.substr(0, keys.find('\r'));
+    const std::string ticker = std::filesystem::path{removed}.stem().string();
+    const std::string history = files.read(removed);
+    // Removed after the form, which checks each ticker of a list as it is typed.
+    script(keys, Action{[&] { files.remove(removed); }});
+    EXPECT_EQ(report_of(kind, kDaily.keys), expected(reference, compared, kDaily));
+    EXPECT_THAT(
+        files.lines("COMM.ER"),
+        ElementsAre("Kinsight:  " + ticker + " 12/27/99 Insufficient data for analysis - Ignored"));
+    files.remove("COMM.ER");
+    files.write(removed, history);
+  }
+}
+
 TEST_F(Analysis, FailsAndShowsTheFormAgainWithoutASeriesThatItNeeds) {
   const auto fails = [&](Kind kind) {
     run_until_form(kind);
@@ -205,16 +234,27 @@ TEST_F(Analysis, FailsAndShowsTheFormAgainWithoutASeriesThatItNeeds) {
          sees_message(message::kSeriesUnavailable), " ");
   fails(Kind::StockToTicker);
 
+  // A price history that is gone by the time the series is built is not there to be ignored.
+  const std::string history = files.read("STOCKS/BOLT.DTA");
+  const Action remove_bolt{[&] { files.remove("STOCKS/BOLT.DTA"); }};
+  script("BOLT\r", remove_bolt, kDaily.keys, sees({9, 2}, "BOLT        Insufficient"),
+         sees_message(24), " ");
+  fails(Kind::StockToAllGroups);
+  files.write("STOCKS/BOLT.DTA", history);
+  script("ACME\rBOLT\r", remove_bolt, kDaily.keys, sees({18, 14}, "Insufficient data"),
+         sees_message(24), " ");
+  fails(Kind::StockToTicker);
+  files.write("STOCKS/BOLT.DTA", history);
+  EXPECT_THAT(
+      files.lines("COMM.ER"),
+      Contains("Kinsight:  BOLT 12/27/99 Insufficient data for analysis - Ignored").Times(2));
+
   // What cannot be logged is not passed over like a series that is ignored.
   files.remove("COMM.ER");
   std::filesystem::create_directory(files.path() / "COMM.ER");
   script("ACME\r" + kDaily.keys, sees("FILE OPEN ERROR"), " ");
   fails(Kind::StockToAllStocks);
   std::filesystem::remove(files.path() / "COMM.ER");
-
-  files.remove("STOCKS/COGS.DTA");
-  script("ACME\r" + kDaily.keys);
-  fails(Kind::StockToAllStocks);
 
   files.remove("GROUPS/GRPLIST.IDX");
   script("DJI\r" + kDaily.keys);
@@ -229,6 +269,18 @@ TEST_F(Analysis, FailsAndShowsTheFormAgainWithoutASeriesThatItNeeds) {
   add({.ticker = "SPX", .kind = SecurityKind::Index}, {}, kDaily.days[1]);
   script("ACME\r" + kDaily.keys);
   fails(Kind::StockToAllStocks);
+  EXPECT_THAT(files.lines("COMM.ER"), ElementsAre("Kinsight:  SPX 12/27/99 Missing close price"));
+
+  // The form refuses a request without a market series, which may yet be gone by the time the
+  // series are built. It then lacks the close of the base day as well.
+  files.remove("COMM.ER");
+  files.remove("STOCKS/SPX.DTA");
+  const correlation::Request request{
+      Kind::StockToAllStocks,
+      {kDaily.days[1], kDaily.days.back(), correlation::Period::Daily},
+      {"ACME"}};
+  correlation::SeriesBuild build{request};
+  EXPECT_EQ(correlation::build_analysis_series(build), Result::Failed);
   EXPECT_THAT(files.lines("COMM.ER"), ElementsAre("Kinsight:  SPX 12/27/99 Missing close price"));
 }
 

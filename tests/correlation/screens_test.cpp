@@ -40,6 +40,7 @@ class Screens : public SmallMarket {
 TEST_F(Screens, ShowTheRequestAndTheSeriesWhileBuilding) {
   parameters().date_format = {{'D', 'M', 'Y'}, '.'};
   add({.ticker = "ENRGY", .name = "Energy and all that goes with it", .kind = GroupType::Sector});
+  files.remove("GROUPS/GAS.IDD");
   files.write("GROUPS/RAIL.IDD", "");
   script(sees("FILE OPEN ERROR"), " ");
   SeriesBuild build{request};
@@ -55,8 +56,9 @@ TEST_F(Screens, ShowTheRequestAndTheSeriesWhileBuilding) {
                   "Request:   From date:  12/28/99       Sector:  ENRGY",
                   "           To date:    01/14/00                Energy and all that goes with",
                   "           Period:     Weekly", StartsWith("───"), "ticker      name",
-                  "ENRGY       Energy and all that goes with it", "", "GAS         Name of GAS",
-                  "OIL         Name of OIL", "RAIL"));
+                  "ENRGY       Energy and all that goes with it", "",
+                  "GAS         Insufficient data for analysis - Ignored", "OIL         Name of OIL",
+                  "RAIL"));
   EXPECT_EQ(colours_at({2, 13}), colours().normal.blinking());
 }
 
