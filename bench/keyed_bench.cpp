@@ -13,8 +13,9 @@ namespace {
 constexpr int kUsualTransactions = 9000;
 constexpr int kFirstNumber = 1000;
 constexpr int kPageLines = 12;
-constexpr auto kOffsets = std::to_array<std::uint16_t>({0, 0, 108});
-constexpr RecordLayout kLayout{kOffsets, 1, 108};
+// A position record is read and written whole, as its only field.
+constexpr auto kFields = numbered_fields<108>({{1, {0, 108}}});
+constexpr RecordLayout kLayout = kFields.layout();
 
 std::string key_of(int transaction) {
   return std::to_string(kFirstNumber + transaction) + ' ';

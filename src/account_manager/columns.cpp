@@ -3,6 +3,7 @@
 #include <array>
 
 #include "account_manager/position_text.h"
+#include "lib/enum_table.h"
 
 namespace orv::account_manager {
 namespace {
@@ -27,24 +28,27 @@ struct ColumnSetLayout {
   CellEnds on_paper;
 };
 
-// Indexed by ColumnSet.
-constexpr std::array<ColumnSetLayout, kColumnSetCount> kColumnSets{{
-    {.name = "Totals ",
-     .upper = {"sales", "", "gain/"},
-     .lower = {"price", "cost", "loss "},
-     .on_screen = {10, 21, 34},
-     .on_paper = {10, 21, 32}},
-    {.name = "Prices ",
-     .upper = {"entry", "closing", ""},
-     .lower = {"price", " price", "fees"},
-     .on_screen = {10, 21, 31},
-     .on_paper = {10, 21, 32}},
-    {.name = "Returns ",
-     .upper = {},
-     .lower = {"holding-period", "roi", "aroi"},
-     .on_screen = {17, 22, 31},
-     .on_paper = {18, 23, 32}},
-}};
+constexpr std::array<ColumnSetLayout, kColumnSetCount> kColumnSets =
+    by_key<ColumnSet, ColumnSetLayout>({
+        {ColumnSet::Totals,
+         {.name = "Totals ",
+          .upper = {"sales", "", "gain/"},
+          .lower = {"price", "cost", "loss "},
+          .on_screen = {10, 21, 34},
+          .on_paper = {10, 21, 32}}},
+        {ColumnSet::Prices,
+         {.name = "Prices ",
+          .upper = {"entry", "closing", ""},
+          .lower = {"price", " price", "fees"},
+          .on_screen = {10, 21, 31},
+          .on_paper = {10, 21, 32}}},
+        {ColumnSet::Returns,
+         {.name = "Returns ",
+          .upper = {},
+          .lower = {"holding-period", "roi", "aroi"},
+          .on_screen = {17, 22, 31},
+          .on_paper = {18, 23, 32}}},
+    });
 
 const ColumnSetLayout& layout_of(ColumnSet set) {
   return kColumnSets[static_cast<std::size_t>(set)];
@@ -131,9 +135,13 @@ void paint_returns_columns(const Row& row, RowParts parts) {
                std::to_string(position.roi), std::to_string(position.annualised_roi)});
 }
 
-// Indexed by ColumnSet.
-constexpr std::array kRowPainters{paint_totals_screen_row, paint_prices_columns,
-                                  paint_returns_columns};
+using RowPainter = void (*)(const Row&, RowParts);
+
+constexpr std::array<RowPainter, kColumnSetCount> kRowPainters = by_key<ColumnSet, RowPainter>({
+    {ColumnSet::Totals, paint_totals_screen_row},
+    {ColumnSet::Prices, paint_prices_columns},
+    {ColumnSet::Returns, paint_returns_columns},
+});
 
 }  // namespace
 

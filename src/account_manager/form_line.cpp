@@ -17,69 +17,90 @@ constexpr int kRow = 21;
 constexpr int kFirstColumn = 1;
 constexpr int kOldTailColumn = 43;
 
-// Indexed by TransactionField.
-const std::array<FormField, kStrategyEditor> kFields{{
-    {.at = {kRow, 2},
-     .width = 5,
-     .type = FieldType::Digits,
-     .help_number = help::kTransactionNumber,
-     .maximum = "9999",
-     .minimum = "0",
-     .prompt = "Transaction number: ENTER for next transaction  or F1 for help."},
-    {.at = {kRow, 7},
-     .width = 9,
-     .type = FieldType::Date,
-     .help_number = help::kDateAcquired,
-     .prompt = "Enter the date the position was acquired:  F1 for help."},
-    {.at = {kRow, 16},
-     .width = 9,
-     .type = FieldType::Date,
-     .help_number = help::kDateSold,
-     .prompt = "Enter the date the position was sold:  F1 for help."},
-    {.at = {kRow, 25},
-     .required = true,
-     .width = 2,
-     .type = FieldType::Choice,
-     .help_number = help::kTransaction,
-     .allowed = "BSP",
-     .prompt = "Transaction: (B)uy, (S)ell Short, Strategy (P)osition or F1 for help."},
-    {.at = {kRow, 27},
-     .required = true,
-     .width = 2,
-     .type = FieldType::Choice,
-     .help_number = help::kIssue,
-     .allowed = "EISM",
-     .prompt = "Issue : (E)quity Option, (I)ndex Option, (S)tock, (M)utual fund or F1 for help."},
-    {.at = {kRow, 29},
-     .required = true,
-     .width = 9,
-     .type = FieldType::Ticker,
-     .help_number = help::kTicker,
-     .prompt = "Ticker Symbol:  F1 for help."},
-    {.at = {kRow, 42},
-     .width = 11,
-     .type = FieldType::Price,
-     .help_number = help::kEntryPrice,
-     .prompt = "Enter the transaction entry price or F1 for help."},
-    {.at = {kRow, 51},
-     .width = 11,
-     .type = FieldType::Price,
-     .help_number = help::kClosingPrice,
-     .prompt = "Enter the transaction closing price or F1 for help."},
-    {.at = {kRow, 62},
-     .required = true,
-     .width = 6,
-     .type = FieldType::RightDigits,
-     .help_number = help::kQuantity,
-     .maximum = "32767",
-     .minimum = "1",
-     .prompt = "Quantity: Transaction quantity or F1 for help."},
-    {.at = {kRow, 70},
-     .width = 8,
-     .type = FieldType::Amount,
-     .help_number = help::kFees,
-     .prompt = "Fees/Commissions: Enter in and out fees/commissions or F1 for help."},
-}};
+const std::array<FormField, kStrategyEditor> kFields = [] {
+  std::array<FormField, kStrategyEditor> fields;
+  fields[kNumberField] = {
+      .at = {kRow, 2},
+      .width = 5,
+      .type = FieldType::Digits,
+      .help_number = help::kTransactionNumber,
+      .maximum = "9999",
+      .minimum = "0",
+      .prompt = "Transaction number: ENTER for next transaction  or F1 for help.",
+  };
+  fields[kAcquiredField] = {
+      .at = {kRow, 7},
+      .width = 9,
+      .type = FieldType::Date,
+      .help_number = help::kDateAcquired,
+      .prompt = "Enter the date the position was acquired:  F1 for help.",
+  };
+  fields[kSoldField] = {
+      .at = {kRow, 16},
+      .width = 9,
+      .type = FieldType::Date,
+      .help_number = help::kDateSold,
+      .prompt = "Enter the date the position was sold:  F1 for help.",
+  };
+  fields[kKindField] = {
+      .at = {kRow, 25},
+      .required = true,
+      .width = 2,
+      .type = FieldType::Choice,
+      .help_number = help::kTransaction,
+      .allowed = "BSP",
+      .prompt = "Transaction: (B)uy, (S)ell Short, Strategy (P)osition or F1 for help.",
+  };
+  fields[kIssueField] = {
+      .at = {kRow, 27},
+      .required = true,
+      .width = 2,
+      .type = FieldType::Choice,
+      .help_number = help::kIssue,
+      .allowed = "EISM",
+      .prompt = "Issue : (E)quity Option, (I)ndex Option, (S)tock, (M)utual fund or F1 for help.",
+  };
+  fields[kTickerField] = {
+      .at = {kRow, 29},
+      .required = true,
+      .width = 9,
+      .type = FieldType::Ticker,
+      .help_number = help::kTicker,
+      .prompt = "Ticker Symbol:  F1 for help.",
+  };
+  fields[kEntryPriceField] = {
+      .at = {kRow, 42},
+      .width = 11,
+      .type = FieldType::Price,
+      .help_number = help::kEntryPrice,
+      .prompt = "Enter the transaction entry price or F1 for help.",
+  };
+  fields[kClosingPriceField] = {
+      .at = {kRow, 51},
+      .width = 11,
+      .type = FieldType::Price,
+      .help_number = help::kClosingPrice,
+      .prompt = "Enter the transaction closing price or F1 for help.",
+  };
+  fields[kQuantityField] = {
+      .at = {kRow, 62},
+      .required = true,
+      .width = 6,
+      .type = FieldType::RightDigits,
+      .help_number = help::kQuantity,
+      .maximum = "32767",
+      .minimum = "1",
+      .prompt = "Quantity: Transaction quantity or F1 for help.",
+  };
+  fields[kFeesField] = {
+      .at = {kRow, 70},
+      .width = 8,
+      .type = FieldType::Amount,
+      .help_number = help::kFees,
+      .prompt = "Fees/Commissions: Enter in and out fees/commissions or F1 for help.",
+  };
+  return fields;
+}();
 
 constexpr std::array kSinglePath{
     kNumberField, kAcquiredField,   kSoldField,         kKindField,     kIssueField,

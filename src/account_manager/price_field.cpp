@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "lib/enum_table.h"
 #include "lib/form/field_edit.h"
 #include "lib/program/parameters.h"
 #include "lib/screen/keyboard.h"
@@ -14,20 +15,25 @@ namespace {
 constexpr Rect kBox{8, 5, 15, 75};
 constexpr Position kKeyNotice{kPromptRow, 21};
 
-// Indexed by StorageTypeError.
-constexpr std::array<std::array<std::string_view, 3>, 4> kExplanations{{
-    {"The storage type for this ticker is an Integer.  You have entered",
-     "a fraction or decimal.  The fraction or decimal portion of the",
-     "ticker price will be truncated."},
-    {"You have entered a fraction or decimal number larger than what is",
-     "allowable for this ticker's storage type.  The ticker price will", "be limited to 65535."},
-    {"The storage type for this ticker is Fraction.  The decimal price",
-     "that you have entered can not be converted directly into a stock",
-     "fraction.  Your entry will be converted into the closest fraction."},
-    {"The storage type for this ticker is a 2 Digit Decimal. The ticker",
-     "price that you have entered can not be converted into a two digit",
-     "decimal and will be rounded to two decimal places."},
-}};
+using ExplanationLines = std::array<std::string_view, 3>;
+
+constexpr auto kExplanations = by_key<StorageTypeError, ExplanationLines>({
+    {StorageTypeError::Truncated,
+     {"The storage type for this ticker is an Integer.  You have entered",
+      "a fraction or decimal.  The fraction or decimal portion of the",
+      "ticker price will be truncated."}},
+    {StorageTypeError::Limited,
+     {"You have entered a fraction or decimal number larger than what is",
+      "allowable for this ticker's storage type.  The ticker price will", "be limited to 65535."}},
+    {StorageTypeError::RoundedToFraction,
+     {"The storage type for this ticker is Fraction.  The decimal price",
+      "that you have entered can not be converted directly into a stock",
+      "fraction.  Your entry will be converted into the closest fraction."}},
+    {StorageTypeError::RoundedToCents,
+     {"The storage type for this ticker is a 2 Digit Decimal. The ticker",
+      "price that you have entered can not be converted into a two digit",
+      "decimal and will be rounded to two decimal places."}},
+});
 
 struct PriceEdit : FieldEdit {
   bool touched = false;  // Something was typed or deleted, if only to give the same text again.

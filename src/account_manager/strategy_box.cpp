@@ -23,69 +23,86 @@ constexpr FieldLinks between(LegField left, LegField right) {
   return {.up = kSameColumnAbove, .right = right, .down = kSameColumnBelow, .left = left};
 }
 
-// Indexed by LegField.
-const std::array<FormField, kStrategyType + 1> kFields{{
-    {.at = {kFirstLegRow, kLegColumn},
-     .links = between(kPreviousLeg, kLegIssue),
-     .width = 2,
-     .type = FieldType::Choice,
-     .help_number = help::kLegTransaction,
-     .allowed = "BSH",
-     .prompt = "Transaction: (B)uy, (S)ell or press F1 for help."},
-    {.at = {kFirstLegRow, 20},
-     .links = between(kLegKind, kLegTicker),
-     .required = true,
-     .width = 2,
-     .type = FieldType::Choice,
-     .help_number = help::kLegIssue,
-     .allowed = "EISM",
-     .prompt = "Issue: (E)quity Option, (I)ndex Option, (S)tock, (M)utual Fund, or F1 for help."},
-    {.at = {kFirstLegRow, 22},
-     .links = between(kLegIssue, kLegQuantity),
-     .required = true,
-     .width = 9,
-     .type = FieldType::Ticker,
-     .help_number = help::kLegTicker,
-     .prompt = "Ticker symbol: F1 for help."},
-    {.at = {kFirstLegRow, 31},
-     .links = between(kLegTicker, kLegEntryPrice),
-     .required = true,
-     .width = 6,
-     .type = FieldType::Digits,
-     .help_number = help::kLegQuantity,
-     .maximum = "32767",
-     .minimum = "1",
-     .prompt = "Quantity: Transaction quantity or F1 for help."},
-    {.at = {kFirstLegRow, 37},
-     .links = between(kLegQuantity, kLegClosingPrice),
-     .width = 11,
-     .type = FieldType::Price,
-     .help_number = help::kLegEntryPrice,
-     .prompt = "Price: Entry price or F1 for help."},
-    {.at = {kFirstLegRow, 48},
-     .links = between(kLegEntryPrice, kLegUnits),
-     .width = 11,
-     .type = FieldType::Price,
-     .help_number = help::kLegClosingPrice,
-     .prompt = "Price: Closing price or F1 for help."},
-    {.at = {kFirstLegRow, 59},
-     .links = between(kLegClosingPrice, kNextLeg),
-     .required = true,
-     .width = 4,
-     .type = FieldType::Digits,
-     .help_number = help::kUnitsPerContract,
-     .maximum = "999",
-     .minimum = "0",
-     .prompt = "Units Per Contract: F1 for help."},
-    {.at = kTypeCode,
-     .links = {.up = kBackToLeg, .right = kEndOfEditor, .down = kEndOfEditor, .left = kBackToLeg},
-     .required = true,
-     .width = 2,
-     .type = FieldType::Choice,
-     .help_number = help::kStrategyType,
-     .allowed = " ",
-     .prompt = "Strategy Type: Toggle space bar for strategy types or F1 for help."},
-}};
+const std::array<FormField, kStrategyType + 1> kFields = [] {
+  std::array<FormField, kStrategyType + 1> fields;
+  fields[kLegKind] = {
+      .at = {kFirstLegRow, kLegColumn},
+      .links = between(kPreviousLeg, kLegIssue),
+      .width = 2,
+      .type = FieldType::Choice,
+      .help_number = help::kLegTransaction,
+      .allowed = "BSH",
+      .prompt = "Transaction: (B)uy, (S)ell or press F1 for help.",
+  };
+  fields[kLegIssue] = {
+      .at = {kFirstLegRow, 20},
+      .links = between(kLegKind, kLegTicker),
+      .required = true,
+      .width = 2,
+      .type = FieldType::Choice,
+      .help_number = help::kLegIssue,
+      .allowed = "EISM",
+      .prompt = "Issue: (E)quity Option, (I)ndex Option, (S)tock, (M)utual Fund, or F1 for help.",
+  };
+  fields[kLegTicker] = {
+      .at = {kFirstLegRow, 22},
+      .links = between(kLegIssue, kLegQuantity),
+      .required = true,
+      .width = 9,
+      .type = FieldType::Ticker,
+      .help_number = help::kLegTicker,
+      .prompt = "Ticker symbol: F1 for help.",
+  };
+  fields[kLegQuantity] = {
+      .at = {kFirstLegRow, 31},
+      .links = between(kLegTicker, kLegEntryPrice),
+      .required = true,
+      .width = 6,
+      .type = FieldType::Digits,
+      .help_number = help::kLegQuantity,
+      .maximum = "32767",
+      .minimum = "1",
+      .prompt = "Quantity: Transaction quantity or F1 for help.",
+  };
+  fields[kLegEntryPrice] = {
+      .at = {kFirstLegRow, 37},
+      .links = between(kLegQuantity, kLegClosingPrice),
+      .width = 11,
+      .type = FieldType::Price,
+      .help_number = help::kLegEntryPrice,
+      .prompt = "Price: Entry price or F1 for help.",
+  };
+  fields[kLegClosingPrice] = {
+      .at = {kFirstLegRow, 48},
+      .links = between(kLegEntryPrice, kLegUnits),
+      .width = 11,
+      .type = FieldType::Price,
+      .help_number = help::kLegClosingPrice,
+      .prompt = "Price: Closing price or F1 for help.",
+  };
+  fields[kLegUnits] = {
+      .at = {kFirstLegRow, 59},
+      .links = between(kLegClosingPrice, kNextLeg),
+      .required = true,
+      .width = 4,
+      .type = FieldType::Digits,
+      .help_number = help::kUnitsPerContract,
+      .maximum = "999",
+      .minimum = "0",
+      .prompt = "Units Per Contract: F1 for help.",
+  };
+  fields[kStrategyType] = {
+      .at = kTypeCode,
+      .links = {.up = kBackToLeg, .right = kEndOfEditor, .down = kEndOfEditor, .left = kBackToLeg},
+      .required = true,
+      .width = 2,
+      .type = FieldType::Choice,
+      .help_number = help::kStrategyType,
+      .allowed = " ",
+      .prompt = "Strategy Type: Toggle space bar for strategy types or F1 for help.",
+  };
+  return fields;
+}();
 
 std::string line_up(const LegTexts& texts) {
   std::string line;

@@ -8,6 +8,7 @@
 #include "account_manager/screen_layout.h"
 #include "account_manager/slots.h"
 #include "account_manager/year_removal.h"
+#include "lib/enum_table.h"
 #include "lib/form/form_field.h"
 #include "lib/help/help.h"
 #include "lib/program/parameters.h"
@@ -27,43 +28,52 @@ constexpr int kLatestYear = 2020;
 
 enum Question { kDelete, kYear, kAccount, kContinue, kDone };
 
-// Indexed by Question.
-constexpr std::array<ScreenText, kDone> kLabels{{
-    {{7, 19}, "Delete Closed Transactions for one year?:"},
-    {{9, 32}, "Closing Date year to delete:"},
-    {{11, 9}, "Delete from account (leave blank for all accounts):"},
-    {{14, 31}, "Continue?:"},
-}};
+constexpr std::array<ScreenText, kDone> kLabels = by_key<Question, ScreenText>({
+    {kDelete, {{7, 19}, "Delete Closed Transactions for one year?:"}},
+    {kYear, {{9, 32}, "Closing Date year to delete:"}},
+    {kAccount, {{11, 9}, "Delete from account (leave blank for all accounts):"}},
+    {kContinue, {{14, 31}, "Continue?:"}},
+});
 
-const std::array<FormField, kDone> kFields{{
-    {.at = {7, 61},
-     .required = true,
-     .width = 2,
-     .type = FieldType::Choice,
-     .help_number = help::kDeletingAYear,
-     .allowed = "YyNn",
-     .prompt = "Enter (Y)es to transfer to Closed Position Account, (N)o, F1 for help, or Esc.",
-     .initial = "N"},
-    {.at = {9, 61},
-     .required = true,
-     .width = 5,
-     .type = FieldType::RightDigits,
-     .help_number = help::kYearToDelete,
-     .minimum = "1980",
-     .prompt = "Enter year to delete closing date transactions, F1 for help, or Esc. to exit."},
-    {.at = {11, 61},
-     .width = 6,
-     .type = FieldType::Code,
-     .help_number = help::kAccountToDeleteFrom,
-     .prompt = "Enter Closed Position Account code, F1 for help, or Esc. to exit."},
-    {.at = {14, 42},
-     .required = true,
-     .width = 2,
-     .type = FieldType::Choice,
-     .help_number = help::kDeletingAYear,
-     .allowed = "YyNn",
-     .prompt = "Enter (Y)es to Continue, (N)o, F1 for help, or Esc. to exit."},
-}};
+const std::array<FormField, kDone> kFields = [] {
+  std::array<FormField, kDone> fields;
+  fields[kDelete] = {
+      .at = {7, 61},
+      .required = true,
+      .width = 2,
+      .type = FieldType::Choice,
+      .help_number = help::kDeletingAYear,
+      .allowed = "YyNn",
+      .prompt = "Enter (Y)es to transfer to Closed Position Account, (N)o, F1 for help, or Esc.",
+      .initial = "N",
+  };
+  fields[kYear] = {
+      .at = {9, 61},
+      .required = true,
+      .width = 5,
+      .type = FieldType::RightDigits,
+      .help_number = help::kYearToDelete,
+      .minimum = "1980",
+      .prompt = "Enter year to delete closing date transactions, F1 for help, or Esc. to exit.",
+  };
+  fields[kAccount] = {
+      .at = {11, 61},
+      .width = 6,
+      .type = FieldType::Code,
+      .help_number = help::kAccountToDeleteFrom,
+      .prompt = "Enter Closed Position Account code, F1 for help, or Esc. to exit.",
+  };
+  fields[kContinue] = {
+      .at = {14, 42},
+      .required = true,
+      .width = 2,
+      .type = FieldType::Choice,
+      .help_number = help::kDeletingAYear,
+      .allowed = "YyNn",
+      .prompt = "Enter (Y)es to Continue, (N)o, F1 for help, or Esc. to exit.",
+  };
+  return fields;
+}();
 
 int last_market_year() {
   return day_number_to_date(parameters().last_market_date).year;

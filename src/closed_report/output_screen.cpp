@@ -1,20 +1,22 @@
 #include "closed_report/output_screen.h"
 
+#include "lib/enum_table.h"
 #include "lib/program/parameters.h"
 #include "lib/screen/window.h"
 
 namespace orv::closed_report {
 namespace {
 
-// Indexed by OutputStage.
-constexpr std::string_view kStageTexts[] = {"",
-                                            "Daily Reports",
-                                            "Weekly Reports",
-                                            "Mutual Fund Report",
-                                            "Daily Group/Sector Reports",
-                                            "Weekly Group/Sector Reports",
-                                            "Market Log",
-                                            "Parvello Reports"};
+constexpr auto kStageTexts = by_key<OutputStage, std::string_view>({
+    {OutputStage::Start, ""},
+    {OutputStage::Daily, "Daily Reports"},
+    {OutputStage::Weekly, "Weekly Reports"},
+    {OutputStage::MutualFunds, "Mutual Fund Report"},
+    {OutputStage::DailyGroups, "Daily Group/Sector Reports"},
+    {OutputStage::WeeklyGroups, "Weekly Group/Sector Reports"},
+    {OutputStage::MarketLog, "Market Log"},
+    {OutputStage::Parvello, "Parvello Reports"},
+});
 
 constexpr ScreenText kLabels[] = {{{2, 2}, "Status:"}, {{4, 2}, "Request:"}};
 constexpr int kDividerRows[] = {3, 7, 21};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "closed_report/report_programs.h"
+#include "lib/enum_table.h"
 #include "lib/files/file_access.h"
 #include "lib/text/strings.h"
 
@@ -21,10 +22,11 @@ struct SettingFile {
   std::size_t length;
 };
 
-// Indexed by Setting.
-constexpr SettingFile kSettingFiles[] = {{"MKTSEC.IDX", "ZALL", kLongestSymbol},
-                                         {"MARKET.IDX", "SPX", kLongestSymbol},
-                                         {"KDPAGEBK.IDX", "N", 1}};
+constexpr auto kSettingFiles = by_key<Setting, SettingFile>({
+    {Setting::MarketSector, {"MKTSEC.IDX", "ZALL", kLongestSymbol}},
+    {Setting::MarketIndex, {"MARKET.IDX", "SPX", kLongestSymbol}},
+    {Setting::PagePerAccount, {"KDPAGEBK.IDX", "N", 1}},
+});
 constexpr SettingFile kBundleFlagsFile{"GENRPTS.IDX", "N", kLongestLine};
 
 constexpr std::string_view kSelectionFile = "REPORT.CTR";

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "closed_report/report_programs.h"
+#include "lib/enum_table.h"
 #include "lib/files/file_access.h"
 #include "lib/files/file_error.h"
 
@@ -15,54 +16,103 @@ using dbase::DbfFieldDescriptor;
 using dbase::Workspace;
 using enum dbase::FieldType;
 
-// Indexed by ReportFile.
-constexpr std::string_view kFileNames[] = {"ORVCLSH.DBF", "ORVCLSX.DBF", "CORVCLS.DBF",
-                                           "ORVCLSH.NDX", "ORVCLSX.NDX"};
+constexpr auto kFileNames = by_key<ReportFile, std::string_view>({
+    {ReportFile::AccountTotals, "ORVCLSH.DBF"},
+    {ReportFile::Transactions, "ORVCLSX.DBF"},
+    {ReportFile::PortfolioTotals, "CORVCLS.DBF"},
+    {ReportFile::AccountIndex, "ORVCLSH.NDX"},
+    {ReportFile::TransactionIndex, "ORVCLSX.NDX"},
+});
 
-// Each layout is its fields and their places. Amounts are four fields in a row.
+// A field of a table, under its place in the table's enumeration of fields.
+struct Column {
+  int place;
+  std::string_view name;
+  dbase::FieldType type;
+  std::uint16_t width;
+  std::uint16_t decimals = 0;
+};
+
+// Amounts are four fields in a row, in this order.
+enum AmountField { kSales, kCost, kFees, kGain, kAmountFields };
+
+// The place of one of the amounts that begin at `first`.
+constexpr int amount_at(int first, AmountField amount) {
+  return first + amount;
+}
+
+// Each table: the places of its fields, and its columns, each beside its place.
 namespace transaction {
 enum Field { kAccount, kOrder, kHold, kIssue, kTicker, kQuantity, kAcquired, kSold, kAmounts };
-const DbfFieldDescriptor kFields[] = {
-    {"TRX_ACCT", Character, 5}, {"ORDER", Character, 1},     {"HOLD", Character, 1},
-    {"ISSUE", Character, 1},    {"TICKER", Character, 8},    {"QTY", Numeric, 5},
-    {"ACQ_DATE", Character, 8}, {"SOLD_DATE", Character, 8}, {"SALES", Numeric, 12, 2},
-    {"COST", Numeric, 12, 2},   {"FEES", Numeric, 7, 2},     {"GAIN", Numeric, 12, 2}};
+constexpr Column kColumns[] = {
+    {kAccount, "TRX_ACCT", Character, 5},
+    {kOrder, "ORDER", Character, 1},
+    {kHold, "HOLD", Character, 1},
+    {kIssue, "ISSUE", Character, 1},
+    {kTicker, "TICKER", Character, 8},
+    {kQuantity, "QTY", Numeric, 5},
+    {kAcquired, "ACQ_DATE", Character, 8},
+    {kSold, "SOLD_DATE", Character, 8},
+    {amount_at(kAmounts, kSales), "SALES", Numeric, 12, 2},
+    {amount_at(kAmounts, kCost), "COST", Numeric, 12, 2},
+    {amount_at(kAmounts, kFees), "FEES", Numeric, 7, 2},
+    {amount_at(kAmounts, kGain), "GAIN", Numeric, 12, 2},
+};
+static_assert(in_key_order(kColumns, &Column::place));
 constexpr char kLegHold = 'X';
 }  // namespace transaction
 
-enum AmountField { kSales, kCost, kFees, kGain, kAmountFields };
-
 namespace account {
 enum Field { kCode, kName, kBroker, kShortTerm, kLongTerm = kShortTerm + int{kAmountFields} };
-const DbfFieldDescriptor kFields[] = {
-    {"ACCOUNT", Character, 5},    {"NAME", Character, 20},      {"BROKER", Character, 20},
-    {"ST_SALES", Numeric, 12, 2}, {"ST_COST", Numeric, 12, 2},  {"ST_FEES", Numeric, 12, 2},
-    {"ST_GAIN", Numeric, 12, 2},  {"LT_SALES", Numeric, 12, 2}, {"LT_COST", Numeric, 12, 2},
-    {"LT_FEES", Numeric, 12, 2},  {"LT_GAIN", Numeric, 12, 2}};
+constexpr Column kColumns[] = {
+    {kCode, "ACCOUNT", Character, 5},
+    {kName, "NAME", Character, 20},
+    {kBroker, "BROKER", Character, 20},
+    {amount_at(kShortTerm, kSales), "ST_SALES", Numeric, 12, 2},
+    {amount_at(kShortTerm, kCost), "ST_COST", Numeric, 12, 2},
+    {amount_at(kShortTerm, kFees), "ST_FEES", Numeric, 12, 2},
+    {amount_at(kShortTerm, kGain), "ST_GAIN", Numeric, 12, 2},
+    {amount_at(kLongTerm, kSales), "LT_SALES", Numeric, 12, 2},
+    {amount_at(kLongTerm, kCost), "LT_COST", Numeric, 12, 2},
+    {amount_at(kLongTerm, kFees), "LT_FEES", Numeric, 12, 2},
+    {amount_at(kLongTerm, kGain), "LT_GAIN", Numeric, 12, 2},
+};
+static_assert(in_key_order(kColumns, &Column::place));
 }  // namespace account
 
 namespace whole_portfolio {
 enum Field { kReportDate, kAmounts };
-const DbfFieldDescriptor kFields[] = {{"RPT_DATE", dbase::FieldType::Date, 8},
-                                      {"CLS_SALES", Numeric, 12, 2},
-                                      {"CLS_COST", Numeric, 12, 2},
-                                      {"CLS_FEES", Numeric, 12, 2},
-                                      {"CLS_GAIN", Numeric, 12, 2}};
+constexpr Column kColumns[] = {
+    {kReportDate, "RPT_DATE", dbase::FieldType::Date, 8},
+    {amount_at(kAmounts, kSales), "CLS_SALES", Numeric, 12, 2},
+    {amount_at(kAmounts, kCost), "CLS_COST", Numeric, 12, 2},
+    {amount_at(kAmounts, kFees), "CLS_FEES", Numeric, 12, 2},
+    {amount_at(kAmounts, kGain), "CLS_GAIN", Numeric, 12, 2},
+};
+static_assert(in_key_order(kColumns, &Column::place));
 }  // namespace whole_portfolio
 
 struct TableKind {
   ReportFile file;
-  std::span<const DbfFieldDescriptor> fields;
+  std::span<const Column> columns;
   BoundTable ReportTables::*table;
   bool (*bind)(ReportTables&);
 };
 
-constexpr TableKind kAccountTotals{ReportFile::AccountTotals, account::kFields,
+constexpr TableKind kAccountTotals{ReportFile::AccountTotals, account::kColumns,
                                    &ReportTables::accounts, bind_account_total_fields};
-constexpr TableKind kTransactions{ReportFile::Transactions, transaction::kFields,
+constexpr TableKind kTransactions{ReportFile::Transactions, transaction::kColumns,
                                   &ReportTables::transactions, bind_transaction_fields};
-constexpr TableKind kPortfolioTotals{ReportFile::PortfolioTotals, whole_portfolio::kFields,
+constexpr TableKind kPortfolioTotals{ReportFile::PortfolioTotals, whole_portfolio::kColumns,
                                      &ReportTables::portfolio, bind_portfolio_total_fields};
+
+std::vector<DbfFieldDescriptor> descriptors_of(const TableKind& kind) {
+  std::vector<DbfFieldDescriptor> fields;
+  for (const Column& column : kind.columns) {
+    fields.push_back({std::string{column.name}, column.type, column.width, column.decimals});
+  }
+  return fields;
+}
 
 // A table's record buffer, by the places of its fields.
 struct RowReader {
@@ -76,8 +126,8 @@ struct RowReader {
   int whole_number(int field) const { return db.field_get_int(table.fields[field]); }
   double number(int field) const { return db.field_get_double(table.fields[field]); }
   Amounts amounts(int first) const {
-    return {number(first + kSales), number(first + kCost), number(first + kFees),
-            number(first + kGain)};
+    return {number(amount_at(first, kSales)), number(amount_at(first, kCost)),
+            number(amount_at(first, kFees)), number(amount_at(first, kGain))};
   }
 };
 
@@ -92,13 +142,13 @@ struct RowWriter {
   void put(int field, int number) const { db.field_put_int(table.fields[field], number); }
   void put(int field, double number) const { db.field_put_double(table.fields[field], number); }
   void put_sales_and_cost(int first, const Amounts& amounts) const {
-    put(first + kSales, amounts.sales);
-    put(first + kCost, amounts.cost);
+    put(amount_at(first, kSales), amounts.sales);
+    put(amount_at(first, kCost), amounts.cost);
   }
   void put(int first, const Amounts& amounts) const {
     put_sales_and_cost(first, amounts);
-    put(first + kFees, amounts.fees);
-    put(first + kGain, amounts.gain);
+    put(amount_at(first, kFees), amounts.fees);
+    put(amount_at(first, kGain), amounts.gain);
   }
 };
 
@@ -112,9 +162,7 @@ Result append_row(ReportTables& tables, const BoundTable& table, Fill fill) {
 bool bind_fields(ReportTables& tables, const TableKind& kind) {
   std::vector<dbase::DbfFieldRef>& refs = (tables.*kind.table).fields;
   refs.clear();
-  for (const DbfFieldDescriptor& field : kind.fields) {
-    refs.push_back(tables.db.field_ref(field.name));
-  }
+  for (const Column& column : kind.columns) refs.push_back(tables.db.field_ref(column.name));
   return std::ranges::count(refs, dbase::DbfFieldRef{}) == 0;
 }
 
@@ -185,7 +233,8 @@ Result create_closed_position_tables(ReportTables& tables) {
     if (failed(remove_index(index))) return Result::Failed;
   }
   for (const TableKind& kind : {kAccountTotals, kTransactions, kPortfolioTotals}) {
-    const int number = tables.db.table_create(closed_position_table_path(kind.file), kind.fields);
+    const int number =
+        tables.db.table_create(closed_position_table_path(kind.file), descriptors_of(kind));
     if (failed(adopt_table(tables, kind, number))) return Result::Failed;
   }
   return Result::Ok;

@@ -22,19 +22,22 @@ constexpr int kLabelColumn = 21;
 
 std::array<FormField, kFieldCount> fields_for(const Request& request) {
   const Timeframe timeframe = request.timeframe;
-  return {
-      reference_field({6, 50}, {kReference, kReference, kPeriod, kReference}, request.kind),
-      period_field({8, 50}, {kReference, kPeriod, kStart, kPeriod}, timeframe),
-      start_field({10, 50}, {kPeriod, kStart, kEnd, kStart}, timeframe),
-      end_field({12, 50}, {kStart, kEnd, kNoField, kEnd}, timeframe),
-      {.at = {18, 50},
-       .links = {kRegenerate, kRegenerate, kNoField, kRegenerate},
-       .width = kChoiceWidth,
-       .type = FieldType::Choice,
-       .help_number = help::kRegenerate,
-       .allowed = "YN",
-       .prompt = "Enter (Y)es to force regeneration or (N)o to use existing data base."},
+  std::array<FormField, kFieldCount> fields;
+  fields[kReference] =
+      reference_field({6, 50}, {kReference, kReference, kPeriod, kReference}, request.kind);
+  fields[kPeriod] = period_field({8, 50}, {kReference, kPeriod, kStart, kPeriod}, timeframe);
+  fields[kStart] = start_field({10, 50}, {kPeriod, kStart, kEnd, kStart}, timeframe);
+  fields[kEnd] = end_field({12, 50}, {kStart, kEnd, kNoField, kEnd}, timeframe);
+  fields[kRegenerate] = {
+      .at = {18, 50},
+      .links = {kRegenerate, kRegenerate, kNoField, kRegenerate},
+      .width = kChoiceWidth,
+      .type = FieldType::Choice,
+      .help_number = help::kRegenerate,
+      .allowed = "YN",
+      .prompt = "Enter (Y)es to force regeneration or (N)o to use existing data base.",
   };
+  return fields;
 }
 
 constexpr Kind kKindsThatCheckTheirList[] = {Kind::StockToAllStocks, Kind::StockToAllGroups,

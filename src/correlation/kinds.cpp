@@ -7,7 +7,7 @@ namespace orv::correlation {
 std::optional<Kind> kind_of_function(int function_code) {
   const auto facts = std::ranges::find(kKinds, function_code, &KindFacts::function_code);
   if (facts == kKinds.end()) return std::nullopt;
-  return static_cast<Kind>(facts - kKinds.begin() + 1);
+  return facts->kind;
 }
 
 std::string analysis_kind_name(Kind kind, Framed framed) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "lib/enum_table.h"
+
 // The fifteen kinds of analysis. Each compares a reference series with a set of others, except
 // AllPairs, which compares every series with every other.
 namespace orv::correlation {
@@ -48,6 +50,7 @@ enum class ReferenceSeries { Separate, AmongCompared };
 enum class Family { None, Stocks, Groups, PlainStocks, PlainGroups };
 
 struct KindFacts {
+  Kind kind;
   std::int16_t function_code;
   std::string_view name;
   std::string_view reference_label;
@@ -58,41 +61,42 @@ struct KindFacts {
   Family family;
 };
 
-// In the order of Kind.
+// Each known kind under its number.
 // clang-format off
 inline constexpr std::array<KindFacts, 15> kKinds{{
-    {1649, "Stock to Ticker", "Stock", "Ticker",
+    {Kind::StockToTicker, 1649, "Stock to Ticker", "Stock", "Ticker",
      Reference::StockOrFund, Compared::Chosen, ReferenceSeries::Separate, Family::None},
-    {1650, "Stock to All Stocks", "Stock", "Stock",
+    {Kind::StockToAllStocks, 1650, "Stock to All Stocks", "Stock", "Stock",
      Reference::Stock, Compared::Stocks, ReferenceSeries::AmongCompared, Family::Stocks},
-    {1651, "Stock to All Groups", "Stock", "Group",
+    {Kind::StockToAllGroups, 1651, "Stock to All Groups", "Stock", "Group",
      Reference::Stock, Compared::Groups, ReferenceSeries::Separate, Family::None},
-    {1666, "All Stocks in Group", "Group", "Stock",
+    {Kind::AllStocksInGroup, 1666, "All Stocks in Group", "Group", "Stock",
      Reference::Group, Compared::Members, ReferenceSeries::Separate, Family::None},
-    {1665, "Group to Ticker", "Group", "Ticker",
+    {Kind::GroupToTicker, 1665, "Group to Ticker", "Group", "Ticker",
      Reference::Group, Compared::Chosen, ReferenceSeries::Separate, Family::None},
-    {1667, "Group to All Stocks", "Group", "Stock",
+    {Kind::GroupToAllStocks, 1667, "Group to All Stocks", "Group", "Stock",
      Reference::Group, Compared::Stocks, ReferenceSeries::Separate, Family::Stocks},
-    {1668, "Group to All Sectors", "Group", "Sector",
+    {Kind::GroupToAllSectors, 1668, "Group to All Sectors", "Group", "Sector",
      Reference::Group, Compared::Sectors, ReferenceSeries::Separate, Family::None},
-    {1681, "All Groups in Sector", "Sector", "Group",
+    {Kind::AllGroupsInSector, 1681, "All Groups in Sector", "Sector", "Group",
      Reference::Sector, Compared::Members, ReferenceSeries::Separate, Family::None},
-    {1682, "Sector to All Groups", "Sector", "Group",
+    {Kind::SectorToAllGroups, 1682, "Sector to All Groups", "Sector", "Group",
      Reference::Sector, Compared::Groups, ReferenceSeries::Separate, Family::Groups},
-    {1669, "Group to All Groups", "Group", "Group",
+    {Kind::GroupToAllGroups, 1669, "Group to All Groups", "Group", "Group",
      Reference::Group, Compared::Groups, ReferenceSeries::AmongCompared, Family::Groups},
-    {1652, "All Stocks to All Stocks", "Output File Name", "",
+    {Kind::AllPairs, 1652, "All Stocks to All Stocks", "Output File Name", "",
      Reference::OutputFile, Compared::Stocks, ReferenceSeries::AmongCompared, Family::Stocks},
-    {1697, "Index to Ticker", "Index", "Ticker",
+    {Kind::IndexToTicker, 1697, "Index to Ticker", "Index", "Ticker",
      Reference::Index, Compared::Chosen, ReferenceSeries::Separate, Family::None},
-    {1698, "Index to All Stocks", "Index", "Index",
+    {Kind::IndexToAllStocks, 1698, "Index to All Stocks", "Index", "Index",
      Reference::Any, Compared::Stocks, ReferenceSeries::AmongCompared, Family::PlainStocks},
-    {1699, "Index to All Groups", "Index", "Index",
+    {Kind::IndexToAllGroups, 1699, "Index to All Groups", "Index", "Index",
      Reference::Any, Compared::Groups, ReferenceSeries::Separate, Family::PlainGroups},
-    {1700, "Index to All Sectors", "Index", "Index",
+    {Kind::IndexToAllSectors, 1700, "Index to All Sectors", "Index", "Index",
      Reference::Any, Compared::Sectors, ReferenceSeries::Separate, Family::None},
 }};
 // clang-format on
+static_assert(in_key_order(kKinds, &KindFacts::kind, 1));
 
 // The function that filters a pairs file.
 inline constexpr std::int16_t kPairsReportCode = 1653;

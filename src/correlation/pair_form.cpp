@@ -7,6 +7,7 @@
 #include "correlation/request_fields.h"
 #include "correlation/symbols.h"
 #include "correlation/ticker_list.h"
+#include "lib/enum_table.h"
 #include "lib/program/parameters.h"
 
 namespace orv::correlation {
@@ -15,7 +16,13 @@ namespace {
 enum Field { kReference, kTicker, kPeriod, kStart, kEnd, kFieldCount };
 
 constexpr Rect kFrame{3, 10, 20, 69};
-constexpr std::array<int, kFieldCount> kRows{6, 9, 12, 14, 16};
+constexpr std::array<int, kFieldCount> kRows = by_key<Field, int>({
+    {kReference, 6},
+    {kTicker, 9},
+    {kPeriod, 12},
+    {kStart, 14},
+    {kEnd, 16},
+});
 
 constexpr Position label_of(Field field) {
   return {kRows[field], kPairResultLabel.column};
@@ -27,19 +34,21 @@ constexpr Position place_of(Field field) {
 
 std::array<FormField, kFieldCount> fields_for(const Request& request) {
   const Timeframe timeframe = request.timeframe;
-  return {
-      reference_field(place_of(kReference), {kReference, kReference, kTicker, kReference},
-                      request.kind),
-      {.at = place_of(kTicker),
-       .links = {kReference, kTicker, kPeriod, kTicker},
-       .width = kSymbolWidth,
-       .type = FieldType::CapitalWords,
-       .help_number = help::kTicker,
-       .prompt = "Enter ticker, Ctrl Enter for multiple tickers, or ESCape to exit."},
-      period_field(place_of(kPeriod), {kTicker, kPeriod, kStart, kPeriod}, timeframe),
-      start_field(place_of(kStart), {kPeriod, kStart, kEnd, kStart}, timeframe),
-      end_field(place_of(kEnd), {kStart, kEnd, kNoField, kEnd}, timeframe),
+  std::array<FormField, kFieldCount> fields;
+  fields[kReference] = reference_field(place_of(kReference),
+                                       {kReference, kReference, kTicker, kReference}, request.kind);
+  fields[kTicker] = {
+      .at = place_of(kTicker),
+      .links = {kReference, kTicker, kPeriod, kTicker},
+      .width = kSymbolWidth,
+      .type = FieldType::CapitalWords,
+      .help_number = help::kTicker,
+      .prompt = "Enter ticker, Ctrl Enter for multiple tickers, or ESCape to exit.",
   };
+  fields[kPeriod] = period_field(place_of(kPeriod), {kTicker, kPeriod, kStart, kPeriod}, timeframe);
+  fields[kStart] = start_field(place_of(kStart), {kPeriod, kStart, kEnd, kStart}, timeframe);
+  fields[kEnd] = end_field(place_of(kEnd), {kStart, kEnd, kNoField, kEnd}, timeframe);
+  return fields;
 }
 
 void show_description(Field field, std::string_view description) {

@@ -41,14 +41,14 @@ FormField limit_field(Position at, FieldLinks links, std::string_view prompt, in
 }
 
 std::array<FormField, kFieldCount> fields_for(const PairsFilter& filter) {
-  return {
-      name_field({6, 50}, {kNoField, kInput, kOutput, kInput}, help::kInputFile),
-      name_field({8, 50}, {kInput, kOutput, kUpper, kOutput}, help::kOutputFile),
-      limit_field({10, 50}, {kOutput, kUpper, kLower, kUpper},
-                  "Enter correlation upper limit or ESCape to exit.", filter.upper),
-      limit_field({12, 50}, {kUpper, kLower, kNoField, kLower},
-                  "Enter correlation lower limit or ESCape to exit.", filter.lower),
-  };
+  std::array<FormField, kFieldCount> fields;
+  fields[kInput] = name_field({6, 50}, {kNoField, kInput, kOutput, kInput}, help::kInputFile);
+  fields[kOutput] = name_field({8, 50}, {kInput, kOutput, kUpper, kOutput}, help::kOutputFile);
+  fields[kUpper] = limit_field({10, 50}, {kOutput, kUpper, kLower, kUpper},
+                               "Enter correlation upper limit or ESCape to exit.", filter.upper);
+  fields[kLower] = limit_field({12, 50}, {kUpper, kLower, kNoField, kLower},
+                               "Enter correlation lower limit or ESCape to exit.", filter.lower);
+  return fields;
 }
 
 void draw_range_form(std::span<const FormField> fields) {

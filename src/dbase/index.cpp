@@ -6,18 +6,21 @@ namespace orv::dbase {
 namespace {
 
 // The header, block 0.
-constexpr std::size_t kRootAt = 0;
-constexpr std::size_t kBlockCountAt = 4;
-constexpr std::size_t kKeySizeAt = 12;
-constexpr std::size_t kKeysPerBlockAt = 14;
-constexpr std::size_t kKeyTypeAt = 16;
-constexpr std::size_t kEntrySizeAt = 18;
-constexpr std::size_t kUniqueAt = 23;
+constexpr ByteField kRoot{0, 4};
+constexpr ByteField kBlockCount{4, 4};
+constexpr ByteField kKeySize{12, 2};
+constexpr ByteField kKeysPerBlock{14, 2};
+constexpr ByteField kKeyType{16, 2};
+constexpr ByteField kEntrySize{18, 2};
+constexpr ByteField kUnique{23, 1};
 constexpr ByteField kExpression{24, kBlockSize - 24};
+static_assert(in_record_order({kRoot, kBlockCount, kKeySize, kKeysPerBlock, kKeyType, kEntrySize,
+                               kUnique, kExpression},
+                              kBlockSize));
 
 constexpr std::uint16_t kTextKeys = 0;
 constexpr RecordFile::Layout kLayout{
-    .header_size = kBlockSize, .record_size = kBlockSize, .seal_offset = kRootAt};
+    .header_size = kBlockSize, .record_size = kBlockSize, .seal_offset = kRoot.offset};
 
 constexpr RecordNumber kRecordsBetweenPolls = 16384;
 constexpr int kStretchesBetweenPolls = 256;
@@ -30,23 +33,23 @@ std::string index_path(std::string_view name) {
 
 Block new_header(std::string_view expression, EntryFormat format, Keys keys) {
   Block header{};
-  put_u32_le(header, kBlockCountAt, 1);
-  put_u16_le(header, kKeySizeAt, static_cast<std::uint16_t>(format.key_size));
-  put_u16_le(header, kKeysPerBlockAt, static_cast<std::uint16_t>(Node::capacity(format)));
-  put_u16_le(header, kKeyTypeAt, kTextKeys);
-  put_u16_le(header, kEntrySizeAt, static_cast<std::uint16_t>(format.size));
-  header[kUniqueAt] = static_cast<std::uint8_t>(keys);
+  put_u32_le(header, kBlockCount.offset, 1);
+  put_u16_le(header, kKeySize.offset, static_cast<std::uint16_t>(format.key_size));
+  put_u16_le(header, kKeysPerBlock.offset, static_cast<std::uint16_t>(Node::capacity(format)));
+  put_u16_le(header, kKeyType.offset, kTextKeys);
+  put_u16_le(header, kEntrySize.offset, static_cast<std::uint16_t>(format.size));
+  header[kUnique.offset] = static_cast<std::uint8_t>(keys);
   put_text_padded(header, kExpression, expression);
   return header;
 }
 
 bool is_sound(const Block& header, EntryFormat format, std::int64_t file_size) {
-  const BlockNumber root = get_ulong(header, kRootAt);
-  const BlockNumber blocks = get_ulong(header, kBlockCountAt);
+  const BlockNumber root = get_ulong(header, kRoot.offset);
+  const BlockNumber blocks = get_ulong(header, kBlockCount.offset);
   return root != kNoBlock && root < blocks && blocks <= file_size / std::ssize(header) &&
-         get_uword(header, kKeyTypeAt) == kTextKeys &&
-         get_uword(header, kKeySizeAt) == format.key_size &&
-         get_uword(header, kEntrySizeAt) == format.size;
+         get_uword(header, kKeyType.offset) == kTextKeys &&
+         get_uword(header, kKeySize.offset) == format.key_size &&
+         get_uword(header, kEntrySize.offset) == format.size;
 }
 
 }  // namespace
@@ -54,12 +57,12 @@ bool is_sound(const Block& header, EntryFormat format, std::int64_t file_size) {
 Index::Index(Table& table, platform::File file, const Block& header, KeyExpression expression)
     : table_{&table},
       header_{header},
-      keys_{header[kUniqueAt] != 0 ? Keys::Unique : Keys::MayRepeat},
+      keys_{header[kUnique.offset] != 0 ? Keys::Unique : Keys::MayRepeat},
       expression_{std::move(expression)},
       format_{expression_.key_size()},
-      tree_{{std::move(file), kLayout, get_ulong(header, kBlockCountAt) - 1},
+      tree_{{std::move(file), kLayout, get_ulong(header, kBlockCount.offset) - 1},
             format_,
-            get_ulong(header, kRootAt)},
+            get_ulong(header, kRoot.offset)},
       run_{expression_},
       key_(format_.key_size, ' '),
       new_key_{key_} {}
@@ -154,8 +157,8 @@ void Index::close() {
   tree_.flush();
   RecordFile& blocks = tree_.blocks();
   if (blocks.changed()) {
-    put_u32_le(header_, kRootAt, tree_.root());
-    put_u32_le(header_, kBlockCountAt, blocks.count() + 1);
+    put_u32_le(header_, kRoot.offset, tree_.root());
+    put_u32_le(header_, kBlockCount.offset, blocks.count() + 1);
     blocks.seal(header_);
   }
   blocks.close();

@@ -24,9 +24,9 @@ struct Entry {
 
 // The bytes of an entry: a child block, a record number, and the key padded to a multiple of 4.
 struct EntryFormat {
-  static constexpr std::size_t kChildAt = 0;
-  static constexpr std::size_t kRecordAt = 4;
-  static constexpr std::size_t kKeyAt = 8;
+  static constexpr ByteField kChild{0, 4};
+  static constexpr ByteField kRecord{4, 4};
+  static constexpr std::size_t kKeyAt = 8;  // Of the index's key size.
   static constexpr std::size_t kAlignment = 4;
 
   constexpr explicit EntryFormat(std::size_t key_characters)
@@ -35,12 +35,13 @@ struct EntryFormat {
 
   // The first entry in the bytes.
   Entry decode(ConstBytes bytes) const {
-    return {text_of(bytes.subspan(kKeyAt, key_size)), get_long(bytes, kRecordAt)};
+    return {text_of(bytes.subspan(kKeyAt, key_size)), get_long(bytes, kRecord.offset)};
   }
 
   std::size_t key_size;
   std::size_t size;
 };
+static_assert(in_record_order({EntryFormat::kChild, EntryFormat::kRecord}, EntryFormat::kKeyAt));
 
 // One block of an index tree: a count of keys, and the entries. A leaf's entries have no child. An
 // inner entry has no record, and the greatest key under its child; one more child, without a key,
@@ -68,7 +69,7 @@ class Node {
 
   Entry entry(std::size_t position) const { return format_.decode(from(position)); }
   BlockNumber child(std::size_t position) const {
-    return get_ulong(from(position), EntryFormat::kChildAt);
+    return get_ulong(from(position), EntryFormat::kChild.offset);
   }
 
   void set_key(std::size_t position, std::string_view key);
@@ -83,8 +84,8 @@ class Node {
   void keep_back(std::size_t position, Bytes block_for_front);
 
  private:
-  static constexpr std::size_t kCountAt = 0;
-  static constexpr std::size_t kEntriesAt = 4;
+  static constexpr ByteField kCount{0, 4};
+  static constexpr std::size_t kEntriesAt = 4;  // As many as the count says.
 
   std::size_t offset_of(std::size_t position) const { return kEntriesAt + position * format_.size; }
   ConstBytes from(std::size_t position) const {

@@ -31,7 +31,7 @@ void KeyRun::add(const KeyExpression& expression, std::string_view record, Recor
   // An entry's child and padding stay zero from here on.
   if (offset == entries_.size()) entries_.resize(2 * offset + format_.size);
   const Bytes entry = Bytes{entries_}.subspan(offset, format_.size);
-  put_u32_le(entry, EntryFormat::kRecordAt, static_cast<std::uint32_t>(number));
+  put_u32_le(entry, EntryFormat::kRecord.offset, static_cast<std::uint32_t>(number));
   expression.evaluate(record, reinterpret_cast<char*>(&entry[EntryFormat::kKeyAt]));
 }
 

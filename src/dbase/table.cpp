@@ -13,20 +13,27 @@ namespace orv::dbase {
 namespace {
 
 // The file: a fixed header, a descriptor for each field, kEndOfFields, the records, kEndOfFile.
-constexpr std::size_t kVersionAt = 0;
-constexpr std::size_t kYearAt = 1;
-constexpr std::size_t kMonthAt = 2;
-constexpr std::size_t kDayAt = 3;
-constexpr std::size_t kCountAt = 4;
-constexpr std::size_t kHeaderSizeAt = 8;
-constexpr std::size_t kRecordSizeAt = 10;
-constexpr std::size_t kFixedHeaderSize = 32;
+namespace header_at {
+constexpr ByteField kVersion{0, 1};
+constexpr ByteField kYear{1, 1};
+constexpr ByteField kMonth{2, 1};
+constexpr ByteField kDay{3, 1};
+constexpr ByteField kCount{4, 4};
+constexpr ByteField kSize{8, 2};
+constexpr ByteField kRecordSize{10, 2};
+constexpr std::size_t kFixedSize = 32;
+static_assert(in_record_order({kVersion, kYear, kMonth, kDay, kCount, kSize, kRecordSize},
+                              kFixedSize));
+}  // namespace header_at
 
-constexpr ByteField kFieldName{0, 11};
-constexpr std::size_t kFieldTypeAt = 11;
-constexpr std::size_t kFieldWidthAt = 16;
-constexpr std::size_t kFieldDecimalsAt = 17;
-constexpr std::size_t kDescriptorSize = 32;
+namespace descriptor_at {
+constexpr ByteField kName{0, 11};
+constexpr ByteField kType{11, 1};
+constexpr ByteField kWidth{16, 1};
+constexpr ByteField kDecimals{17, 1};
+constexpr std::size_t kSize = 32;
+static_assert(in_record_order({kName, kType, kWidth, kDecimals}, kSize));
+}  // namespace descriptor_at
 
 constexpr std::uint8_t kVersion = 3;
 constexpr int kFirstYear = 1900;
@@ -42,7 +49,7 @@ constexpr RecordNumber kMostRecords = std::numeric_limits<RecordNumber>::max() -
 using Fields = std::vector<DbfFieldDescriptor>;
 
 bool is_sound(const DbfFieldDescriptor& field) {
-  return !field.name.empty() && field.name.size() < kFieldName.width &&
+  return !field.name.empty() && field.name.size() < descriptor_at::kName.width &&
          field.width <= kWidestField && field.decimals < field.width;
 }
 
@@ -59,50 +66,50 @@ std::optional<std::uint16_t> lay_out(Fields& fields) {
 // The start of the header: the version, today's date and the number of records.
 std::vector<std::uint8_t> stamp(std::uint32_t count) {
   const Date date = day_number_to_date(today());
-  std::vector<std::uint8_t> bytes(kHeaderSizeAt);
-  bytes[kVersionAt] = kVersion;
-  bytes[kYearAt] = static_cast<std::uint8_t>(date.year - kFirstYear);
-  bytes[kMonthAt] = static_cast<std::uint8_t>(date.month);
-  bytes[kDayAt] = static_cast<std::uint8_t>(date.day);
-  put_u32_le(bytes, kCountAt, count);
+  std::vector<std::uint8_t> bytes(header_at::kCount.end());
+  bytes[header_at::kVersion.offset] = kVersion;
+  bytes[header_at::kYear.offset] = static_cast<std::uint8_t>(date.year - kFirstYear);
+  bytes[header_at::kMonth.offset] = static_cast<std::uint8_t>(date.month);
+  bytes[header_at::kDay.offset] = static_cast<std::uint8_t>(date.day);
+  put_u32_le(bytes, header_at::kCount.offset, count);
   return bytes;
 }
 
 std::vector<std::uint8_t> new_header(const Fields& fields, std::uint16_t record_size) {
   std::vector<std::uint8_t> header = stamp(0);
-  header.resize(kFixedHeaderSize);
+  header.resize(header_at::kFixedSize);
   for (const DbfFieldDescriptor& field : fields) {
-    header.resize(header.size() + kDescriptorSize);
-    const Bytes descriptor = Bytes{header}.last(kDescriptorSize);
-    put_text_padded(descriptor, kFieldName, upper_case(field.name));
-    descriptor[kFieldTypeAt] = static_cast<std::uint8_t>(field.type);
-    descriptor[kFieldWidthAt] = static_cast<std::uint8_t>(field.width);
-    descriptor[kFieldDecimalsAt] = static_cast<std::uint8_t>(field.decimals);
+    header.resize(header.size() + descriptor_at::kSize);
+    const Bytes descriptor = Bytes{header}.last(descriptor_at::kSize);
+    put_text_padded(descriptor, descriptor_at::kName, upper_case(field.name));
+    descriptor[descriptor_at::kType.offset] = static_cast<std::uint8_t>(field.type);
+    descriptor[descriptor_at::kWidth.offset] = static_cast<std::uint8_t>(field.width);
+    descriptor[descriptor_at::kDecimals.offset] = static_cast<std::uint8_t>(field.decimals);
   }
   header.push_back(kEndOfFields);
-  put_u16_le(header, kHeaderSizeAt, static_cast<std::uint16_t>(header.size()));
-  put_u16_le(header, kRecordSizeAt, record_size);
+  put_u16_le(header, header_at::kSize.offset, static_cast<std::uint16_t>(header.size()));
+  put_u16_le(header, header_at::kRecordSize.offset, record_size);
   return header;
 }
 
 // Empty when the file doesn't hold all of it.
 std::vector<std::uint8_t> read_header(const platform::File& file) {
-  std::array<std::uint8_t, kFixedHeaderSize> fixed{};
+  std::array<std::uint8_t, header_at::kFixedSize> fixed{};
   if (file.read_at(0, fixed).bytes != fixed.size()) return {};
-  std::vector<std::uint8_t> header(get_uword(fixed, kHeaderSizeAt));
+  std::vector<std::uint8_t> header(get_uword(fixed, header_at::kSize.offset));
   if (header.size() < fixed.size() || file.read_at(0, header).bytes != header.size()) return {};
   return header;
 }
 
 Fields fields_in(ConstBytes header) {
   Fields fields;
-  for (ConstBytes rest = header.subspan(kFixedHeaderSize);
-       rest.size() > kDescriptorSize && rest.front() != kEndOfFields;
-       rest = rest.subspan(kDescriptorSize)) {
-    fields.push_back({.name = get_text_at(rest, kFieldName),
-                      .type = static_cast<FieldType>(rest[kFieldTypeAt]),
-                      .width = rest[kFieldWidthAt],
-                      .decimals = rest[kFieldDecimalsAt]});
+  for (ConstBytes rest = header.subspan(header_at::kFixedSize);
+       rest.size() > descriptor_at::kSize && rest.front() != kEndOfFields;
+       rest = rest.subspan(descriptor_at::kSize)) {
+    fields.push_back({.name = get_text_at(rest, descriptor_at::kName),
+                      .type = static_cast<FieldType>(rest[descriptor_at::kType.offset]),
+                      .width = rest[descriptor_at::kWidth.offset],
+                      .decimals = rest[descriptor_at::kDecimals.offset]});
   }
   return fields;
 }
@@ -112,7 +119,9 @@ Fields fields_in(ConstBytes header) {
 Table::Table(platform::File file, std::size_t header_size, Fields fields, std::uint32_t count)
     : fields_{std::move(fields)},
       file_{std::move(file),
-            {.header_size = header_size, .record_size = record_size(), .seal_offset = kCountAt},
+            {.header_size = header_size,
+             .record_size = record_size(),
+             .seal_offset = header_at::kCount.offset},
             count} {}
 
 std::optional<Table> Table::create(std::string_view path,
@@ -135,11 +144,11 @@ std::optional<Table> Table::create(std::string_view path,
 std::optional<Table> Table::open(std::string_view path) {
   platform::File file = open_file(path);
   const std::vector<std::uint8_t> header = read_header(file);
-  if (header.empty() || header[kVersionAt] != kVersion) return std::nullopt;
+  if (header.empty() || header[header_at::kVersion.offset] != kVersion) return std::nullopt;
 
   Fields fields = fields_in(header);
-  const std::uint16_t record_size = get_uword(header, kRecordSizeAt);
-  const std::uint32_t count = get_ulong(header, kCountAt);
+  const std::uint16_t record_size = get_uword(header, header_at::kRecordSize.offset);
+  const std::uint32_t count = get_ulong(header, header_at::kCount.offset);
   if (lay_out(fields) != record_size || count > kMostRecords ||
       file.size() < std::ssize(header) + std::int64_t{count} * record_size) {
     return std::nullopt;

@@ -22,9 +22,20 @@ enum Field {
   kOtherFraction,
 };
 
-constexpr auto kOffsets =
-    std::to_array<std::uint16_t>({0, 0, 5, 30, 55, 58, 61, 64, 69, 71, 78, 80, 127});
-constexpr RecordLayout kLayout{kOffsets, kOtherFraction, 128};
+// 128-byte records. Bytes 80 to 127 belong to no field.
+constexpr auto kFields = numbered_fields<128>({
+    {kCode, {0, 5}},
+    {kName, {5, 25}},
+    {kBroker, {30, 25}},
+    {kFirstStop, {55, 3}},
+    {kShareKept, {58, 3}},
+    {kTrailsAfter, {61, 3}},
+    {kScheduleCode, {64, 5}},
+    {kDiscount, {69, 2}},
+    {kOtherAmount, {71, 7}},
+    {kOtherFraction, {78, 2}},
+});
+constexpr RecordLayout kLayout = kFields.layout();
 
 double get_fraction(const KeyedRecord& record, Field field) {
   return leading_integer(record.text(field)) * 0.01;

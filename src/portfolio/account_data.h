@@ -11,10 +11,10 @@ namespace orv::portfolio {
 
 // The layout of a record that is read and written whole, as its only field.
 inline constexpr int kOnlyField = 1;
-template <std::uint16_t Length>
-inline constexpr std::array<std::uint16_t, 3> kOnlyFieldOffsets{0, 0, Length};
-template <std::uint16_t Length>
-inline constexpr RecordLayout kWholeRecord{kOnlyFieldOffsets<Length>, 1, Length};
+template <std::size_t Length>
+inline constexpr auto kWholeRecordFields = numbered_fields<Length>({{kOnlyField, {0, Length}}});
+template <std::size_t Length>
+inline constexpr RecordLayout kWholeRecord = kWholeRecordFields<Length>.layout();
 
 // As KeyedFile::open.
 KeyedFile open_account_data(int slot, std::string_view name, const RecordLayout& layout);

@@ -1,5 +1,7 @@
 #include "portfolio/position.h"
 
+#include <type_traits>
+
 #include "lib/text/byte_codec.h"
 
 namespace orv::portfolio {
@@ -7,49 +9,85 @@ namespace {
 
 constexpr int kLongTermDays = 365;
 
-// A letter and a text are each followed by a NUL, which is not counted in the width.
-struct Letter {
-  std::size_t offset;
-};
-struct Text : ByteField {};
+// A letter or a text ends in a NUL, within its width. Byte 9 is the alert kind's NUL, which only
+// the writing of a new kind sets.
+namespace position_at {
+constexpr ByteField kNumber{0, 2};
+constexpr ByteField kDateAcquired{2, 2};
+constexpr ByteField kKind{4, 2};
+constexpr ByteField kIssue{6, 2};
+constexpr ByteField kAlertKind{8, 2};
+constexpr ByteField kTicker{10, 9};
+constexpr ByteField kQuantity{19, 2};
+constexpr ByteField kEntryPrice{21, 8};
+constexpr ByteField kFees{29, 8};
+constexpr ByteField kCost{37, 8};
+constexpr ByteField kClosingPrice{45, 8};
+constexpr ByteField kHighest{53, 8};
+constexpr ByteField kLowest{61, 8};
+constexpr ByteField kStopLevel{69, 8};
+constexpr ByteField kFarEdge{77, 8};
+constexpr ByteField kGain{85, 8};
+constexpr ByteField kRoi{93, 2};
+constexpr ByteField kAnnualisedRoi{95, 2};
+constexpr ByteField kUnitsPerContract{97, 2};
+constexpr ByteField kDateSold{99, 2};
+constexpr ByteField kAlertStatus{101, 3};
+constexpr ByteField kStorageType{104, 2};
+constexpr ByteField kDisplayType{106, 2};
+static_assert(in_record_order(
+    {kNumber,           kDateAcquired, kKind,        kIssue,       kAlertKind,    kTicker,
+     kQuantity,         kEntryPrice,   kFees,        kCost,        kClosingPrice, kHighest,
+     kLowest,           kStopLevel,    kFarEdge,     kGain,        kRoi,          kAnnualisedRoi,
+     kUnitsPerContract, kDateSold,     kAlertStatus, kStorageType, kDisplayType},
+    kPositionRecordSize));
+}  // namespace position_at
 
-// The record's layout: calls `visit` with each member and its place. Byte 9 is unused, and may be
-// taken for the alert kind's NUL.
+// Calls `visit` with each member and its field.
 template <typename Record, typename Visitor>
 void for_each_field(Record& position, Visitor visit) {
-  visit(position.number, 0);
-  visit(position.date_acquired, 2);
-  visit(position.kind, Letter{4});
-  visit(position.issue, Letter{6});
-  visit(position.alert_kind, Letter{8});
-  visit(position.ticker, Text{{10, 8}});
-  visit(position.quantity, 19);
-  visit(position.entry_price, 21);
-  visit(position.fees, 29);
-  visit(position.cost, 37);
-  visit(position.closing_price, 45);
-  visit(position.highest, 53);
-  visit(position.lowest, 61);
-  visit(position.stop_level, 69);
-  visit(position.far_edge, 77);
-  visit(position.gain, 85);
-  visit(position.roi, 93);
-  visit(position.annualised_roi, 95);
-  visit(position.units_per_contract, 97);
-  visit(position.date_sold, 99);
-  visit(position.alert_status, Text{{101, 2}});
-  visit(position.storage_type, Letter{104});
-  visit(position.display_type, Letter{106});
+  using namespace position_at;
+  visit(position.number, kNumber);
+  visit(position.date_acquired, kDateAcquired);
+  visit(position.kind, kKind);
+  visit(position.issue, kIssue);
+  visit(position.alert_kind, kAlertKind);
+  visit(position.ticker, kTicker);
+  visit(position.quantity, kQuantity);
+  visit(position.entry_price, kEntryPrice);
+  visit(position.fees, kFees);
+  visit(position.cost, kCost);
+  visit(position.closing_price, kClosingPrice);
+  visit(position.highest, kHighest);
+  visit(position.lowest, kLowest);
+  visit(position.stop_level, kStopLevel);
+  visit(position.far_edge, kFarEdge);
+  visit(position.gain, kGain);
+  visit(position.roi, kRoi);
+  visit(position.annualised_roi, kAnnualisedRoi);
+  visit(position.units_per_contract, kUnitsPerContract);
+  visit(position.date_sold, kDateSold);
+  visit(position.alert_status, kAlertStatus);
+  visit(position.storage_type, kStorageType);
+  visit(position.display_type, kDisplayType);
+}
+
+// A text's characters, without the NUL that ends its field.
+constexpr ByteField characters_of(ByteField text) {
+  return {text.offset, text.width - 1};
 }
 
 struct FieldReader {
   ConstBytes bytes;
 
-  void operator()(std::int16_t& value, std::size_t at) const { value = get_word(bytes, at); }
-  void operator()(double& value, std::size_t at) const { value = get_double(bytes, at); }
-  void operator()(std::string& text, Text at) const { text = get_text_at(bytes, at); }
+  void operator()(std::int16_t& value, ByteField at) const { value = get_word(bytes, at.offset); }
+  void operator()(double& value, ByteField at) const { value = get_double(bytes, at.offset); }
+  void operator()(std::string& text, ByteField at) const {
+    text = get_text_at(bytes, characters_of(at));
+  }
   template <typename Enum>
-  void operator()(Enum& letter, Letter at) const {
+  requires std::is_enum_v<Enum>
+  void operator()(Enum& letter, ByteField at) const {
     letter = static_cast<Enum>(bytes[at.offset]);
   }
 };
@@ -57,16 +95,19 @@ struct FieldReader {
 struct FieldWriter {
   Bytes bytes;
 
-  void operator()(std::int16_t value, std::size_t at) const {
-    put_u16_le(bytes, at, static_cast<std::uint16_t>(value));
+  void operator()(std::int16_t value, ByteField at) const {
+    put_u16_le(bytes, at.offset, static_cast<std::uint16_t>(value));
   }
-  void operator()(double value, std::size_t at) const { put_double(bytes, at, value); }
-  void operator()(std::string_view text, Text at) const {
-    if (text == get_text_at(bytes, at)) return;
-    put_text_padded(bytes, {at.offset, at.width + 1}, text.substr(0, at.width));
+  void operator()(double value, ByteField at) const { put_double(bytes, at.offset, value); }
+  void operator()(std::string_view text, ByteField at) const {
+    const ByteField characters = characters_of(at);
+    if (text == get_text_at(bytes, characters)) return;
+    put_text_padded(bytes, at, text.substr(0, characters.width));
   }
+  // With its NUL.
   template <typename Enum>
-  void operator()(Enum letter, Letter at) const {
+  requires std::is_enum_v<Enum>
+  void operator()(Enum letter, ByteField at) const {
     const auto code = static_cast<std::uint8_t>(letter);
     if (code != bytes[at.offset]) put_u16_le(bytes, at.offset, code);
   }

@@ -10,6 +10,7 @@
 namespace orv::portfolio {
 namespace {
 
+using namespace trendline_point_at;
 using BlocksByNumber = std::map<int, Block>;
 
 // The header blocks that hold trendlines. One that the file doesn't reach is all zeros.
@@ -25,14 +26,14 @@ std::optional<BlocksByNumber> read_trendline_blocks(const PriceFileHandle& histo
 }
 
 TrendPoint get_point(const Block& block, std::size_t offset) {
-  return {get_signed_word(block, offset), get_price24(block, offset + kTrendlinePriceOffset)};
+  return {get_signed_word(block, offset + kDay.offset), get_price24(block, offset + kPrice.offset)};
 }
 
 void put_point(Block& block, std::size_t offset, TrendPoint point) {
   // A float cannot hold every stored price, so one that was only read is not written again.
   if (point == get_point(block, offset)) return;
-  put_signed_word(block, offset, point.day);
-  put_price24(block, offset + kTrendlinePriceOffset, point.price);
+  put_signed_word(block, offset + kDay.offset, point.day);
+  put_price24(block, offset + kPrice.offset, point.price);
 }
 
 }  // namespace
@@ -51,12 +52,11 @@ StoredTrendlines unpack_trendlines(const PriceFileHandle& history) {
   if (!blocks) return {Result::Failed};
 
   StoredTrendlines stored;
-  std::ranges::transform(trendline_places(history.header.type()), stored.lines.begin(),
-                         [&](TrendlinePlace place) {
-                           const Block& block = blocks->at(place.block);
-                           return Trendline{get_point(block, place.offset),
-                                            get_point(block, place.offset + kTrendlinePointSize)};
-                         });
+  std::ranges::transform(
+      trendline_places(history.header.type()), stored.lines.begin(), [&](TrendlinePlace place) {
+        const Block& block = blocks->at(place.block);
+        return Trendline{get_point(block, place.offset), get_point(block, place.offset + kSize)};
+      });
   return stored;
 }
 
@@ -68,7 +68,7 @@ Result pack_trendlines(PriceFileHandle& history, const TrendlineSet& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     Block& block = blocks->at(places[i].block);
     put_point(block, places[i].offset, lines[i].first);
-    put_point(block, places[i].offset + kTrendlinePointSize, lines[i].second);
+    put_point(block, places[i].offset + kSize, lines[i].second);
   }
 
   const platform::Uninterrupted whole_set;

@@ -22,14 +22,15 @@ std::int16_t thirty_seconds(float price) {
       leading_integer(format_two_decimals(fraction * kFinestDenominator)));
 }
 
-void put_price(Bytes record, std::size_t offset, float price) {
-  put_signed_word(record, offset, saturate_to_word(price));
-  put_signed_word(record, offset + kFractionOffset, thirty_seconds(price));
+void put_price(Bytes record, ByteField price_field, float price) {
+  put_signed_word(record, price_field.offset, saturate_to_word(price));
+  put_signed_word(record, price_field.offset + kFractionOffset, thirty_seconds(price));
 }
 
-float get_price(ConstBytes record, std::size_t offset) {
-  return get_word(record, offset) +
-         static_cast<float>(get_word(record, offset + kFractionOffset)) / kFinestDenominator;
+float get_price(ConstBytes record, ByteField price_field) {
+  return get_word(record, price_field.offset) +
+         static_cast<float>(get_word(record, price_field.offset + kFractionOffset)) /
+             kFinestDenominator;
 }
 
 // Single precision may round a price up to the next whole number.
@@ -44,11 +45,11 @@ void encode_option_record(Bytes record, const OptionQuoteRecord& series) {
   put_text_padded(record, kSymbol, symbol);
   put_text_padded(record, kKeyLetters, key);
   const int key_number = leading_integer(key.substr(std::min(kKeyLetters.width, key.size())));
-  put_u24_le(record, kKeyNumber, static_cast<std::uint32_t>(key_number));
+  put_u24_le(record, kKeyNumber.offset, static_cast<std::uint32_t>(key_number));
   put_price(record, kFirstPrice, figures.first_price);
   put_price(record, kSecondPrice, figures.second_price);
-  put_u24_le(record, kVolume, figures.volume);
-  put_u24_le(record, kOpenInterest, figures.open_interest);
+  put_u24_le(record, kVolume.offset, figures.volume);
+  put_u24_le(record, kOpenInterest.offset, figures.open_interest);
 }
 
 }  // namespace
@@ -66,19 +67,19 @@ std::optional<OptionFigures> to_option_figures(const Quote& quote) {
 
 OptionQuoteRecord decode_option_record(ConstBytes record) {
   return {.symbol = get_text_at(record, kSymbol),
-          .series_key =
-              get_text_at(record, kKeyLetters) + std::to_string(get_u24_le(record, kKeyNumber)),
+          .series_key = get_text_at(record, kKeyLetters) +
+                        std::to_string(get_u24_le(record, kKeyNumber.offset)),
           .figures = {.first_price = get_price(record, kFirstPrice),
                       .second_price = get_price(record, kSecondPrice),
-                      .volume = get_u24_le(record, kVolume),
-                      .open_interest = get_u24_le(record, kOpenInterest)}};
+                      .volume = get_u24_le(record, kVolume.offset),
+                      .open_interest = get_u24_le(record, kOpenInterest.offset)}};
 }
 
 std::vector<Block> pack_option_day(const OptionSeriesTable& table) {
   std::vector<Block> blocks(1);
   std::size_t offset = 0;
   for (const OptionQuoteRecord& series : table) {
-    if (offset == kMarkAfterFullBlock) {
+    if (offset == kMarkAfterFullBlock.offset) {
       blocks.emplace_back();
       offset = 0;
     }
@@ -92,11 +93,11 @@ std::vector<Block> pack_option_day(const OptionSeriesTable& table) {
 OptionSeriesTable unpack_option_day(std::span<const ChainLink> chain) {
   OptionSeriesTable table;
   for (const auto& [number, block] : chain) {
-    for (std::size_t offset = 0; offset < kMarkAfterFullBlock; offset += kSize) {
+    for (std::size_t offset = 0; offset < kMarkAfterFullBlock.offset; offset += kSize) {
       if (block[offset] == kEndMark || table.size() == kMostOptionSeries) return table;
       table.push_back(decode_option_record(ConstBytes{block}.subspan(offset, kSize)));
     }
-    if (block[kMarkAfterFullBlock] != 0) break;
+    if (block[kMarkAfterFullBlock.offset] != 0) break;
   }
   return table;
 }

@@ -8,47 +8,64 @@
 namespace orv {
 namespace {
 
-constexpr std::size_t kFirstDate = 0;
-constexpr std::size_t kLastDate = 2;
-constexpr std::size_t kLastFinalDate = 4;
+// In the header block.
+constexpr ByteField kFirstDate{0, 2};
+constexpr ByteField kLastDate{2, 2};
+constexpr ByteField kLastFinalDate{4, 2};
+static_assert(in_record_order({kFirstDate, kLastDate, kLastFinalDate}, kBlockSize));
 
-constexpr std::pair<std::size_t, std::int16_t BreadthDayRecord::*> kCounts[] = {
-    {0, &BreadthDayRecord::advances},  {2, &BreadthDayRecord::declines},
-    {4, &BreadthDayRecord::unchanged}, {6, &BreadthDayRecord::total},
-    {8, &BreadthDayRecord::new_highs}, {10, &BreadthDayRecord::new_lows}};
+// In a day's slot.
+constexpr ByteField kAdvances{0, 2};
+constexpr ByteField kDeclines{2, 2};
+constexpr ByteField kUnchanged{4, 2};
+constexpr ByteField kTotal{6, 2};
+constexpr ByteField kNewHighs{8, 2};
+constexpr ByteField kNewLows{10, 2};
+constexpr ByteField kUpVolume{12, 4};
+constexpr ByteField kDownVolume{16, 4};
+constexpr ByteField kSVolume{20, 4};
+constexpr ByteField kTVolume{24, 4};
+static_assert(in_record_order({kAdvances, kDeclines, kUnchanged, kTotal, kNewHighs, kNewLows,
+                               kUpVolume, kDownVolume, kSVolume, kTVolume},
+                              kBreadthSlotSize));
 
-constexpr std::pair<std::size_t, std::uint32_t BreadthDayRecord::*> kVolumes[] = {
-    {12, &BreadthDayRecord::up_volume},
-    {16, &BreadthDayRecord::down_volume},
-    {20, &BreadthDayRecord::s_volume},
-    {24, &BreadthDayRecord::t_volume}};
+constexpr std::pair<ByteField, std::int16_t BreadthDayRecord::*> kCounts[] = {
+    {kAdvances, &BreadthDayRecord::advances},   {kDeclines, &BreadthDayRecord::declines},
+    {kUnchanged, &BreadthDayRecord::unchanged}, {kTotal, &BreadthDayRecord::total},
+    {kNewHighs, &BreadthDayRecord::new_highs},  {kNewLows, &BreadthDayRecord::new_lows}};
+
+constexpr std::pair<ByteField, std::uint32_t BreadthDayRecord::*> kVolumes[] = {
+    {kUpVolume, &BreadthDayRecord::up_volume},
+    {kDownVolume, &BreadthDayRecord::down_volume},
+    {kSVolume, &BreadthDayRecord::s_volume},
+    {kTVolume, &BreadthDayRecord::t_volume}};
 
 }  // namespace
 
 BreadthDayRecord unpack_breadth_record(ConstBytes slot) {
   BreadthDayRecord record;
-  for (const auto& [offset, count] : kCounts) record.*count = get_word(slot, offset);
-  for (const auto& [offset, volume] : kVolumes) record.*volume = get_ulong(slot, offset);
+  for (const auto& [field, count] : kCounts) record.*count = get_word(slot, field.offset);
+  for (const auto& [field, volume] : kVolumes) record.*volume = get_ulong(slot, field.offset);
   return record;
 }
 
 void update_breadth_record(Bytes slot, const BreadthDayRecord& record) {
-  for (const auto& [offset, count] : kCounts) put_signed_word(slot, offset, record.*count);
-  for (const auto& [offset, volume] : kVolumes) put_u32_le(slot, offset, record.*volume);
+  for (const auto& [field, count] : kCounts) put_signed_word(slot, field.offset, record.*count);
+  for (const auto& [field, volume] : kVolumes) put_u32_le(slot, field.offset, record.*volume);
 }
 
 PriceDates unpack_breadth_header(const Block& block) {
-  const DayNumber last = get_signed_word(block, kLastDate);
-  return {.first = get_signed_word(block, kFirstDate),
+  const DayNumber last = get_signed_word(block, kLastDate.offset);
+  return {.first = get_signed_word(block, kFirstDate.offset),
           .last = last,
-          .last_final = get_signed_word(block, kLastFinalDate),
+          .last_final = get_signed_word(block, kLastFinalDate.offset),
           .previous_last = last};
 }
 
 void update_breadth_header(Block& block, const PriceDates& dates) {
-  put_signed_word(block, kFirstDate, dates.first);
-  put_signed_word(block, kLastDate, dates.last);
-  put_signed_word(block, kLastFinalDate, dates.last_final);
+  put_signed_word(block, kFirstDate.offset, dates.first);
+  put_signed_word(block, kLastDate.offset, dates.last);
+  put_signed_word(block, kLastFinalDate.offset, dates.last_final);
 }
 
 std::string breadth_file_path() {

@@ -15,10 +15,10 @@ constexpr int kFirstStart = 1;
 
 // Empty when the key's starts are out of range.
 std::string_view stored_key(const Block& block, int position) {
-  const std::size_t start = block[format::start(position)];
-  const std::size_t end = block[format::start(position + 1)];
+  const std::size_t start = block[format::start(position).offset];
+  const std::size_t end = block[format::start(position + 1).offset];
   if (end <= start || end > format::kFull || end - start > index_format::kLongestKey) return {};
-  return text_of(block).substr(format::kText + start, end - start);
+  return text_of(block).substr(format::text_at(start), end - start);
 }
 
 }  // namespace
@@ -30,21 +30,21 @@ int IndexNode::pointer(int number) const {
 
 std::optional<IndexNode> unpack_node(int block_number, const Block& block) {
   IndexNode node{.block = block_number,
-                 .kind = NodeKind{block[format::kKind]},
-                 .first_child = get_word(block, format::pointer(0)),
-                 .previous = get_word(block, format::kPrevious),
-                 .parent = get_word(block, format::kParent),
-                 .next = get_word(block, format::kNext)};
-  const int count = block[format::kCount];
+                 .kind = NodeKind{block[format::kKind.offset]},
+                 .first_child = get_word(block, format::pointer(0).offset),
+                 .previous = get_word(block, format::kPrevious.offset),
+                 .parent = get_word(block, format::kParent.offset),
+                 .next = get_word(block, format::kNext.offset)};
+  const int count = block[format::kCount.offset];
   if (node.kind > NodeKind::Inner || count > format::kMostKeys) return std::nullopt;
-  if (count > 0 && block[format::start(1)] != kFirstStart) return std::nullopt;
+  if (count > 0 && block[format::start(1).offset] != kFirstStart) return std::nullopt;
 
   node.entries.reserve(static_cast<std::size_t>(count) + 1);
   std::string_view key_before;
   for (int position = 1; position <= count; ++position) {
     const std::string_view key = stored_key(block, position);
     if (key <= key_before || key.find('\0') != key.npos) return std::nullopt;
-    node.entries.push_back({std::string{key}, get_word(block, format::pointer(position))});
+    node.entries.push_back({std::string{key}, get_word(block, format::pointer(position).offset)});
     key_before = key;
   }
   return node;
@@ -52,8 +52,8 @@ std::optional<IndexNode> unpack_node(int block_number, const Block& block) {
 
 Block pack_node(const IndexNode& node) {
   Block block{};
-  block[format::kKind] = static_cast<std::uint8_t>(node.kind);
-  block[format::kCount] = static_cast<std::uint8_t>(node.count());
+  block[format::kKind.offset] = static_cast<std::uint8_t>(node.kind);
+  block[format::kCount.offset] = static_cast<std::uint8_t>(node.count());
   put_number(block, format::kPrevious, node.previous);
   put_number(block, format::kParent, node.parent);
   put_number(block, format::kNext, node.next);
@@ -62,12 +62,12 @@ Block pack_node(const IndexNode& node) {
   std::size_t start = kFirstStart;
   for (int position = 1; position <= node.count(); ++position) {
     const auto& [key, pointer] = node.entry(position);
-    block[format::start(position)] = static_cast<std::uint8_t>(start);
-    put_text_at(block, format::kText + start, key);
+    block[format::start(position).offset] = static_cast<std::uint8_t>(start);
+    put_text_at(block, format::text_at(start), key);
     put_number(block, format::pointer(position), pointer);
     start += key.size();
   }
-  block[format::start(node.count() + 1)] = static_cast<std::uint8_t>(node_key_bytes(node));
+  block[format::start(node.count() + 1).offset] = static_cast<std::uint8_t>(node_key_bytes(node));
   return block;
 }
 

@@ -15,8 +15,8 @@ struct KeyedPair::Pool {
   platform::File& file;
   std::size_t length;
   int first;
-  std::size_t next_new;  // Offsets of words in the header.
-  std::size_t first_free;
+  ByteField next_new;  // In the header.
+  ByteField first_free;
 };
 
 namespace {
@@ -60,8 +60,8 @@ std::string todays_date() {
 }
 
 void put_stamp(IndexHeader& block) {
-  put_text_at(block, header::kOpenDate, todays_date());
-  put_text_at(block, header::kOpenTime, format_current_time(kClockTimeCode).text);
+  put_text_at(block, header::kOpenDate.offset, todays_date());
+  put_text_at(block, header::kOpenTime.offset, format_current_time(kClockTimeCode).text);
 }
 
 IndexHeader new_header() {
@@ -70,7 +70,7 @@ IndexHeader new_header() {
   put_number(block, header::kNextNewBlock, index_format::node::kFirstBlock);
   put_number(block, header::kNextNewRecord, kFirstRecord);
   put_text_at(block, header::kMagic.offset, header::kMagicText);
-  put_text_at(block, header::kCreationDate, todays_date());
+  put_text_at(block, header::kCreationDate.offset, todays_date());
   return block;
 }
 
@@ -92,7 +92,7 @@ std::optional<int> next_in_chain(const File& file, int number, std::size_t lengt
   Block buffer{};
   const Bytes unit = Bytes{buffer}.first(length);
   if (!read_whole(file, number, unit)) return std::nullopt;
-  const int next = get_word(unit, index_format::kFreeLink);
+  const int next = get_word(unit, index_format::kFreeLink.offset);
   put_number(unit, index_format::kFreeLink, 0);
   return all_zero(unit) && next != number ? std::optional{next} : std::nullopt;
 }
@@ -113,7 +113,7 @@ Result KeyedPair::open_files() {
   }
   if (read_whole(index_, header::kBlock, header_) &&
       get_text_at(header_, header::kMagic) == header::kMagicText) {
-    if (!data_.is_open() && get_word(header_, header::kNextNewRecord) != kFirstRecord) {
+    if (!data_.is_open() && get_word(header_, header::kNextNewRecord.offset) != kFirstRecord) {
       return refuse(kKeyedDataExtension);
     }
     put_stamp(header_);
@@ -213,7 +213,7 @@ void KeyedPair::stamp() {
 }
 
 int KeyedPair::root(int index) const {
-  return get_word(header_, header::root(index));
+  return get_word(header_, header::root(index).offset);
 }
 
 void KeyedPair::write_root(int index, int block) {
@@ -231,8 +231,8 @@ KeyedPair::Pool KeyedPair::records(std::size_t length) {
 }
 
 int KeyedPair::allocate(const Pool& pool) {
-  const int next_new = get_word(header_, pool.next_new);
-  int number = get_word(header_, pool.first_free);
+  const int next_new = get_word(header_, pool.next_new.offset);
+  int number = get_word(header_, pool.first_free.offset);
   const bool in_range = number >= pool.first && number < next_new;
   const auto rest = in_range ? next_in_chain(pool.file, number, pool.length) : std::nullopt;
   // A chain that leads to anything in use is given up, which costs only its space.
@@ -249,7 +249,7 @@ int KeyedPair::allocate(const Pool& pool) {
 
 void KeyedPair::release(const Pool& pool, int number) {
   Block unit{};
-  put_number(unit, index_format::kFreeLink, get_word(header_, pool.first_free));
+  put_number(unit, index_format::kFreeLink, get_word(header_, pool.first_free.offset));
   write(pool.file, number, ConstBytes{unit}.first(pool.length));
   put_number(header_, pool.first_free, number);
   write_header();
@@ -289,17 +289,18 @@ void KeyedPair::free_record(int number, std::size_t length) {
 }
 
 void KeyedPair::claim_record(int number) {
-  if (number < get_word(header_, header::kNextNewRecord)) return;
+  if (number < get_word(header_, header::kNextNewRecord.offset)) return;
   put_number(header_, header::kNextNewRecord, number + 1);
   write_header();
 }
 
 int KeyedPair::last_block() const {
-  return std::min(get_word(header_, header::kNextNewBlock) - 1, whole_units(index_, kBlockSize));
+  return std::min(get_word(header_, header::kNextNewBlock.offset) - 1,
+                  whole_units(index_, kBlockSize));
 }
 
 int KeyedPair::last_record(std::size_t length) const {
-  return std::min(get_word(header_, header::kNextNewRecord) - 1, whole_units(data_, length));
+  return std::min(get_word(header_, header::kNextNewRecord.offset) - 1, whole_units(data_, length));
 }
 
 bool KeyedPair::data_file_reaches(int record, std::size_t length) const {

@@ -11,7 +11,7 @@
 #include "store/security_kind.h"
 
 // The keyed record files that list the market's instruments. Other programs of the suite maintain
-// them, and own the fields that have no name here.
+// them, and own the fields that have no name here, which go by their numbers.
 namespace orv {
 
 // In the status field of every list.
@@ -30,9 +30,27 @@ enum class TickerField {
   FirstOptionDay = 15,  // Of the ticker's option day file: a day number as decimal text.
 };
 
-inline constexpr auto kTickerOffsets = std::to_array<std::uint16_t>(
-    {0, 0, 8, 43, 44, 45, 46, 48, 54, 55, 56, 64, 67, 75, 80, 83, 91, 92, 94, 127});
-inline constexpr RecordLayout kTickerLayout{kTickerOffsets, 17, 128};
+// 128-byte records. Bytes 94 to 127 belong to no field.
+inline constexpr auto kTickerFields = numbered_fields<128>({
+    {TickerField::Ticker, {0, 8}},
+    {TickerField::Name, {8, 35}},
+    {TickerField::Kind, {43, 1}},
+    {TickerField::StorageType, {44, 1}},
+    {TickerField::DisplayType, {45, 1}},
+    {6, {46, 2}},
+    {7, {48, 6}},
+    {8, {54, 1}},
+    {TickerField::Status, {55, 1}},
+    {10, {56, 8}},
+    {11, {64, 3}},
+    {12, {67, 8}},
+    {13, {75, 5}},
+    {14, {80, 3}},
+    {TickerField::FirstOptionDay, {83, 8}},
+    {16, {91, 1}},
+    {17, {92, 2}},
+});
+inline constexpr RecordLayout kTickerLayout = kTickerFields.layout();
 
 // The group and sector list, in the group data path and keyed by the symbol.
 inline constexpr std::string_view kGroupListName = "GRPLIST";
@@ -45,9 +63,18 @@ enum class GroupField {
   Members = 7,
 };
 
-inline constexpr auto kGroupOffsets =
-    std::to_array<std::uint16_t>({0, 0, 5, 40, 41, 42, 50, 90, 490, 511});
-inline constexpr RecordLayout kGroupLayout{kGroupOffsets, 8, 512};
+// 512-byte records. Byte 511 belongs to no field.
+inline constexpr auto kGroupFields = numbered_fields<512>({
+    {GroupField::Symbol, {0, 5}},
+    {GroupField::Name, {5, 35}},
+    {GroupField::Type, {40, 1}},
+    {GroupField::Status, {41, 1}},
+    {5, {42, 8}},
+    {6, {50, 40}},
+    {GroupField::Members, {90, 400}},
+    {8, {490, 21}},
+});
+inline constexpr RecordLayout kGroupLayout = kGroupFields.layout();
 
 // The option series of one underlying, in the option data path.
 enum class OptionSeriesField {
@@ -65,9 +92,19 @@ enum class OptionSeriesField {
 inline constexpr int kSeriesKeyIndex = 0;
 inline constexpr int kOptionSymbolIndex = 1;
 
-inline constexpr auto kOptionSeriesOffsets =
-    std::to_array<std::uint16_t>({0, 0, 5, 8, 12, 18, 22, 23, 30, 38, 46, 63});
-inline constexpr RecordLayout kOptionSeriesLayout{kOptionSeriesOffsets, 9, 64};
+// 64-byte records. Bytes 46 to 63 belong to no field.
+inline constexpr auto kOptionSeriesFields = numbered_fields<64>({
+    {OptionSeriesField::Symbol, {0, 5}},
+    {OptionSeriesField::FirstText, {5, 3}},
+    {OptionSeriesField::SecondText, {8, 4}},
+    {OptionSeriesField::Price, {12, 6}},
+    {OptionSeriesField::UnitsPerContract, {18, 4}},
+    {OptionSeriesField::Status, {22, 1}},
+    {OptionSeriesField::SeriesKey, {23, 7}},
+    {OptionSeriesField::LastQuoteDate, {30, 8}},
+    {OptionSeriesField::SecondDate, {38, 8}},
+});
+inline constexpr RecordLayout kOptionSeriesLayout = kOptionSeriesFields.layout();
 
 struct OptionSeriesRecord : KeyedRecord {
   constexpr OptionSeriesRecord() : KeyedRecord{kOptionSeriesLayout} {}

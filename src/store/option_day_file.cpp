@@ -6,15 +6,19 @@
 namespace orv {
 namespace {
 
+constexpr ByteField kDayRing{0, 2 * kOptionRingDays};
 constexpr ByteField kUnderlying{kOptionUnderlyingOffset, 5};
-constexpr std::size_t kKind = 500;
-constexpr std::size_t kFirstDate = 501;
-constexpr std::size_t kLastDate = 503;
-constexpr std::size_t kBlockCount = 505;
-constexpr std::size_t kFreeListHead = 507;
+constexpr ByteField kKind{500, 1};
+constexpr ByteField kFirstDate{501, 2};
+constexpr ByteField kLastDate{503, 2};
+constexpr ByteField kBlockCount{505, 2};
+constexpr ByteField kFreeListHead{507, 2};
+static_assert(in_record_order({kDayRing, kUnderlying, kKind, kFirstDate, kLastDate, kBlockCount,
+                               kFreeListHead},
+                              kBlockSize));
 
 constexpr std::size_t ring_entry(std::size_t slot) {
-  return slot * sizeof(std::int16_t);
+  return kDayRing.offset + slot * sizeof(std::int16_t);
 }
 
 // The file's words are read plainly, so a negative one, which only damage puts there, would change
@@ -27,11 +31,11 @@ void update_word(Block& block, std::size_t offset, std::int16_t value) {
 
 OptionRootHeader unpack_option_root_header(const Block& block) {
   OptionRootHeader header{.underlying = get_text_at(block, kUnderlying),
-                          .kind = static_cast<OptionFileKind>(block[kKind]),
-                          .first_date = get_word(block, kFirstDate),
-                          .last_date = get_word(block, kLastDate),
-                          .block_count = get_word(block, kBlockCount),
-                          .free_list_head = get_word(block, kFreeListHead)};
+                          .kind = static_cast<OptionFileKind>(block[kKind.offset]),
+                          .first_date = get_word(block, kFirstDate.offset),
+                          .last_date = get_word(block, kLastDate.offset),
+                          .block_count = get_word(block, kBlockCount.offset),
+                          .free_list_head = get_word(block, kFreeListHead.offset)};
   for (std::size_t slot = 0; slot < header.day_ring.size(); ++slot) {
     header.day_ring[slot] = get_word(block, ring_entry(slot));
   }
@@ -43,11 +47,11 @@ void update_option_root_header(Block& block, const OptionRootHeader& header) {
     update_word(block, ring_entry(slot), header.day_ring[slot]);
   }
   put_text_padded(block, kUnderlying, header.underlying);
-  block[kKind] = static_cast<std::uint8_t>(header.kind);
-  update_word(block, kFirstDate, header.first_date);
-  update_word(block, kLastDate, header.last_date);
-  update_word(block, kBlockCount, header.block_count);
-  update_word(block, kFreeListHead, header.free_list_head);
+  block[kKind.offset] = static_cast<std::uint8_t>(header.kind);
+  update_word(block, kFirstDate.offset, header.first_date);
+  update_word(block, kLastDate.offset, header.last_date);
+  update_word(block, kBlockCount.offset, header.block_count);
+  update_word(block, kFreeListHead.offset, header.free_list_head);
 }
 
 std::optional<std::string> option_file_path(std::string_view option_data_path,

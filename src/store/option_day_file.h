@@ -46,14 +46,16 @@ namespace option_block {
 inline constexpr std::size_t kRecords = 20;
 // Follows the day's last record; after a full block, 0 in its place says that the day goes on.
 inline constexpr std::uint8_t kEndMark = 26;
-inline constexpr std::size_t kMarkAfterFullBlock = 500;
-inline constexpr std::size_t kNextBlock = 505;
-inline constexpr std::size_t kNextFreeBlock = 0;
+inline constexpr ByteField kMarkAfterFullBlock{500, 1};
+inline constexpr ByteField kNextBlock{505, 2};
+inline constexpr ByteField kNextFreeBlock{0, 2};
 // Block 2 ends in a text of the suite's other programs, which outlives the block's freeing and
 // reuse.
 inline constexpr int kBlockWithKeptText = 2;
 inline constexpr ByteField kKeptText{509, 2};
 inline constexpr ByteField kKeptWhenFreed{509, 3};
+static_assert(in_record_order({kMarkAfterFullBlock, kNextBlock, kKeptText}, kBlockSize));
+static_assert(in_record_order({kNextFreeBlock, kKeptWhenFreed}, kBlockSize));
 }  // namespace option_block
 
 // An OptionQuoteRecord: one series on one day.
@@ -61,12 +63,16 @@ namespace option_record {
 inline constexpr std::size_t kSize = 25;
 inline constexpr ByteField kSymbol{0, 5};
 inline constexpr ByteField kKeyLetters{5, 2};
-inline constexpr std::size_t kKeyNumber = 7;  // 24 bits, like the volume and the open interest.
+inline constexpr ByteField kKeyNumber{7, 3};  // 24 bits, like the volume and the open interest.
 // A price is two words: the whole part, then thirty-seconds.
-inline constexpr std::size_t kFirstPrice = 10;
-inline constexpr std::size_t kSecondPrice = 14;
-inline constexpr std::size_t kVolume = 18;
-inline constexpr std::size_t kOpenInterest = 21;
+inline constexpr ByteField kFirstPrice{10, 4};
+inline constexpr ByteField kSecondPrice{14, 4};
+inline constexpr ByteField kVolume{18, 3};
+inline constexpr ByteField kOpenInterest{21, 3};
+static_assert(in_record_order({kSymbol, kKeyLetters, kKeyNumber, kFirstPrice, kSecondPrice, kVolume,
+                               kOpenInterest},
+                              kSize));
+static_assert(option_block::kRecords * kSize <= option_block::kMarkAfterFullBlock.offset);
 }  // namespace option_record
 
 // Nothing for a root that is no plain file name.

@@ -9,31 +9,39 @@ namespace {
 struct HeaderLayout {
   ByteField ticker;
   ByteField name;
-  std::size_t kind;
-  std::size_t status;
-  std::size_t first_date;
-  std::size_t last_date;
-  std::size_t last_final_date;
+  ByteField kind;
+  ByteField status;
+  ByteField first_date;
+  ByteField last_date;
+  ByteField last_final_date;
 };
+
+constexpr bool lies_in_order(const HeaderLayout& layout) {
+  return in_record_order({layout.ticker, layout.name, layout.kind, layout.status, layout.first_date,
+                          layout.last_date, layout.last_final_date},
+                         kBlockSize);
+}
 
 constexpr HeaderLayout kPriceFileHeader{.ticker = kTickerLayout.field(TickerField::Ticker),
                                         .name = kTickerLayout.field(TickerField::Name),
-                                        .kind = kTickerLayout.field(TickerField::Kind).offset,
-                                        .status = kTickerLayout.field(TickerField::Status).offset,
-                                        .first_date = 72,
-                                        .last_date = 74,
-                                        .last_final_date = 76};
-constexpr std::size_t kStockFormat = kTickerLayout.field(TickerField::StorageType).offset;
-constexpr std::size_t kStockDisplayType = kTickerLayout.field(TickerField::DisplayType).offset;
+                                        .kind = kTickerLayout.field(TickerField::Kind),
+                                        .status = kTickerLayout.field(TickerField::Status),
+                                        .first_date = {72, 2},
+                                        .last_date = {74, 2},
+                                        .last_final_date = {76, 2}};
+static_assert(lies_in_order(kPriceFileHeader));
+constexpr ByteField kStockFormat = kTickerLayout.field(TickerField::StorageType);
+constexpr ByteField kStockDisplayType = kTickerLayout.field(TickerField::DisplayType);
 constexpr int kStockKeptFields[] = {6, 7, 8, 10, 11};
 
 constexpr HeaderLayout kGroupFileHeader{.ticker = kGroupLayout.field(GroupField::Symbol),
                                         .name = kGroupLayout.field(GroupField::Name),
-                                        .kind = kGroupLayout.field(GroupField::Type).offset,
-                                        .status = kGroupLayout.field(GroupField::Status).offset,
-                                        .first_date = 47,
-                                        .last_date = 49,
-                                        .last_final_date = 51};
+                                        .kind = kGroupLayout.field(GroupField::Type),
+                                        .status = kGroupLayout.field(GroupField::Status),
+                                        .first_date = {47, 2},
+                                        .last_date = {49, 2},
+                                        .last_final_date = {51, 2}};
+static_assert(lies_in_order(kGroupFileHeader));
 constexpr ByteField kGroupMembers = kGroupLayout.field(GroupField::Members);
 
 const HeaderLayout& layout_of(PriceFileType type) {
@@ -66,20 +74,21 @@ PriceRecordLayout PriceFileHeader::record_layout() const {
 PriceFileHeader unpack_price_header(const Block& block, PriceFileType type,
                                     std::string_view ticker) {
   const HeaderLayout& layout = layout_of(type);
-  const DayNumber last_date = get_signed_word(block, layout.last_date);
-  PriceFileHeader header{.ticker = std::string{ticker},
-                         .name = get_text_at(block, layout.name),
-                         .status = static_cast<char>(block[layout.status]),
-                         .dates = {.first = get_signed_word(block, layout.first_date),
-                                   .last = last_date,
-                                   .last_final = get_signed_word(block, layout.last_final_date),
-                                   .previous_last = last_date}};
+  const DayNumber last_date = get_signed_word(block, layout.last_date.offset);
+  PriceFileHeader header{
+      .ticker = std::string{ticker},
+      .name = get_text_at(block, layout.name),
+      .status = static_cast<char>(block[layout.status.offset]),
+      .dates = {.first = get_signed_word(block, layout.first_date.offset),
+                .last = last_date,
+                .last_final = get_signed_word(block, layout.last_final_date.offset),
+                .previous_last = last_date}};
   if (type == PriceFileType::Stock) {
-    header.kind = static_cast<SecurityKind>(block[layout.kind]);
-    header.format = static_cast<PriceFormat>(block[kStockFormat]);
-    header.display_type = static_cast<PriceFormat>(block[kStockDisplayType]);
+    header.kind = static_cast<SecurityKind>(block[layout.kind.offset]);
+    header.format = static_cast<PriceFormat>(block[kStockFormat.offset]);
+    header.display_type = static_cast<PriceFormat>(block[kStockDisplayType.offset]);
   } else {
-    header.kind = static_cast<GroupType>(block[layout.kind]);
+    header.kind = static_cast<GroupType>(block[layout.kind.offset]);
     header.members =
         unpack_group_members(ConstBytes{block}.subspan(kGroupMembers.offset, kGroupMembers.width));
   }
@@ -91,15 +100,15 @@ void update_price_header(Block& block, const PriceFileHeader& header) {
   const HeaderLayout& layout = layout_of(header.type());
   put_text_padded(block, layout.ticker, header.ticker);
   put_text_padded(block, layout.name, header.name);
-  block[layout.kind] = std::visit(letter, header.kind);
-  block[layout.status] = letter(header.status);
-  put_signed_word(block, layout.first_date, header.dates.first);
-  put_signed_word(block, layout.last_date, header.dates.last);
-  put_signed_word(block, layout.last_final_date, header.dates.last_final);
+  block[layout.kind.offset] = std::visit(letter, header.kind);
+  block[layout.status.offset] = letter(header.status);
+  put_signed_word(block, layout.first_date.offset, header.dates.first);
+  put_signed_word(block, layout.last_date.offset, header.dates.last);
+  put_signed_word(block, layout.last_final_date.offset, header.dates.last_final);
   if (header.type() == PriceFileType::Group) return;
 
-  block[kStockFormat] = letter(header.format);
-  block[kStockDisplayType] = letter(header.display_type);
+  block[kStockFormat.offset] = letter(header.format);
+  block[kStockDisplayType.offset] = letter(header.display_type);
   for (const int kept : kStockKeptFields) {
     const ByteField text = kTickerLayout.field(kept);
     put_text_padded(block, text, get_text_at(block, text));

@@ -24,13 +24,17 @@ inline constexpr int kFirstPriceBlock = 3;
 inline constexpr std::size_t kLongestTicker = kTickerLayout.field(TickerField::Ticker).width;
 inline constexpr std::size_t kMostGroupMembers = 50;
 
-// A trendline is two points, each a day (a signed word) and a price (24 bits, in hundredths).
+// A trendline is two points, each a day and a price (24 bits, in hundredths).
 struct TrendlinePlace {
   int block;
   std::size_t offset;
 };
-inline constexpr std::size_t kTrendlinePointSize = 5;
-inline constexpr std::size_t kTrendlinePriceOffset = 2;
+namespace trendline_point_at {
+inline constexpr ByteField kDay{0, 2};
+inline constexpr ByteField kPrice{2, 3};
+inline constexpr std::size_t kSize = 5;
+static_assert(in_record_order({kDay, kPrice}, kSize));
+}  // namespace trendline_point_at
 using TrendlinePlaces = std::array<TrendlinePlace, 4>;
 
 constexpr TrendlinePlaces trendline_places(PriceFileType type) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "lib/enum_table.h"
 #include "lib/program/parameters.h"
 #include "lib/text/strings.h"
 #include "lib/text/value_text.h"
@@ -10,9 +11,16 @@
 namespace orv {
 namespace {
 
-// Indexed by DateLayout. A letter stands for a digit of that part.
-constexpr std::array<std::string_view, 7> kLayoutPatterns{
-    "MM/DD/YY", "YYMMDD", "MMDDYY", "MM/DD/YYYY", "YYYYMMDD", "MMDDYYYY", "DDMMYY"};
+// A letter stands for a digit of that part.
+constexpr auto kLayoutPatterns = by_key<DateLayout, std::string_view>({
+    {DateLayout::Slashed, "MM/DD/YY"},
+    {DateLayout::YYMMDD, "YYMMDD"},
+    {DateLayout::MMDDYY, "MMDDYY"},
+    {DateLayout::SlashedWithCentury, "MM/DD/YYYY"},
+    {DateLayout::CCYYMMDD, "YYYYMMDD"},
+    {DateLayout::MMDDCCYY, "MMDDYYYY"},
+    {DateLayout::DDMMYY, "DDMMYY"},
+});
 
 constexpr std::string_view kFreeFormSeparators = "/-.";
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "lib/enum_table.h"
 #include "lib/screen/keyboard.h"
 #include "lib/screen/window.h"
 
@@ -20,22 +21,28 @@ struct Explanation {
   std::string_view second_line{};
 };
 
-// Indexed by FileErrorKind.
-constexpr std::array<Explanation, 11> kExplanations{{
-    {6, ""},
-    {6, "A file seek error has occurred. Please contact VEK Technical Support", kSupportLine},
-    {6, "You have run out of disk space on the current drive.  Please exit",
-     "the program and create needed disk space by deleting unwanted files."},
-    {6, "A file write error has occurred. Please contact VEK Technical Support", kSupportLine},
-    {6, "A file read error has occurred. Please contact VEK Technical Support", kSupportLine},
-    {6, "Too many files are open. Refer to your DOS manual on how to increase",
-     "the FILES parameter in the CONFIG.SYS file in your root directory."},
-    {26, "File or path name not found."},
-    {19, "Tried to create a file that already existed."},
-    {17, "Attempted to open a read-only file for writing."},
-    {6, "A file open error has occurred. Please contact VEK Technical Support", kSupportLine},
-    {6, "A file close error has occurred. Please contact VEK Technical Support", kSupportLine},
-}};
+constexpr auto kExplanations = by_key<FileErrorKind, Explanation>({
+    {FileErrorKind::None, {6, ""}},
+    {FileErrorKind::Seek,
+     {6, "A file seek error has occurred. Please contact VEK Technical Support", kSupportLine}},
+    {FileErrorKind::DiskFull,
+     {6, "You have run out of disk space on the current drive.  Please exit",
+      "the program and create needed disk space by deleting unwanted files."}},
+    {FileErrorKind::Write,
+     {6, "A file write error has occurred. Please contact VEK Technical Support", kSupportLine}},
+    {FileErrorKind::Read,
+     {6, "A file read error has occurred. Please contact VEK Technical Support", kSupportLine}},
+    {FileErrorKind::TooManyOpenFiles,
+     {6, "Too many files are open. Refer to your DOS manual on how to increase",
+      "the FILES parameter in the CONFIG.SYS file in your root directory."}},
+    {FileErrorKind::NotFound, {26, "File or path name not found."}},
+    {FileErrorKind::AlreadyExists, {19, "Tried to create a file that already existed."}},
+    {FileErrorKind::ReadOnly, {17, "Attempted to open a read-only file for writing."}},
+    {FileErrorKind::Open,
+     {6, "A file open error has occurred. Please contact VEK Technical Support", kSupportLine}},
+    {FileErrorKind::Close,
+     {6, "A file close error has occurred. Please contact VEK Technical Support", kSupportLine}},
+});
 
 }  // namespace
 

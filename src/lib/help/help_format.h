@@ -17,22 +17,28 @@ inline constexpr BlockNumber kFirstDirectory = 1;
 // A directory block.
 inline constexpr int kEntriesPerDirectory = 63;
 inline constexpr std::size_t kEntrySize = 8;
-inline constexpr std::size_t kFileEnd = 506;    // Block 1 only: the first block past those in use.
-inline constexpr std::size_t kFreeChain = 508;  // Block 1 only.
-inline constexpr std::size_t kNextDirectory = 510;
+inline constexpr ByteField kEntries{0, kEntriesPerDirectory* kEntrySize};
+inline constexpr ByteField kFileEnd{506, 2};    // Block 1 only: the first block past those in use.
+inline constexpr ByteField kFreeChain{508, 2};  // Block 1 only.
+inline constexpr ByteField kNextDirectory{510, 2};
+static_assert(in_record_order({kEntries, kFileEnd, kFreeChain, kNextDirectory}, kBlockSize));
 
-// A directory entry: a word, then single bytes.
-inline constexpr std::size_t kFirstTextBlock = 0;
-inline constexpr std::size_t kLineCount = 2;
-inline constexpr std::size_t kTopRow = 3;
-inline constexpr std::size_t kBottomRow = 4;
-inline constexpr std::size_t kLeftColumn = 5;
-inline constexpr std::size_t kRightColumn = 6;
-inline constexpr std::size_t kFrameStyle = 7;
+// A directory entry.
+inline constexpr ByteField kFirstTextBlock{0, 2};
+inline constexpr ByteField kLineCount{2, 1};
+inline constexpr ByteField kTopRow{3, 1};
+inline constexpr ByteField kBottomRow{4, 1};
+inline constexpr ByteField kLeftColumn{5, 1};
+inline constexpr ByteField kRightColumn{6, 1};
+inline constexpr ByteField kFrameStyle{7, 1};
+static_assert(in_record_order({kFirstTextBlock, kLineCount, kTopRow, kBottomRow, kLeftColumn,
+                               kRightColumn, kFrameStyle},
+                              kEntrySize));
 
 // A text block or a free block. Records run on from block to block, split at any byte.
-inline constexpr std::size_t kNextBlock = 0;
+inline constexpr ByteField kNextBlock{0, 2};
 inline constexpr ByteField kRecords{2, kBlockSize - 2};
+static_assert(in_record_order({kNextBlock, kRecords}, kBlockSize));
 
 // A record is a marker and, unless that is End, a length byte and a text.
 enum class Marker : char { Line = '^', PageEnd = '\\', OneLinePage = '|', End = '~' };

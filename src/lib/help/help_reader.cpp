@@ -12,15 +12,15 @@ using namespace help_format;
 // Walks linked blocks, until the chain ends, leaves the file or comes back on itself.
 class BlockChain {
  public:
-  BlockChain(const platform::File& file, BlockNumber first, std::size_t link_offset)
-      : file_{file}, link_offset_{link_offset}, next_{first} {}
+  BlockChain(const platform::File& file, BlockNumber first, ByteField link)
+      : file_{file}, link_{link}, next_{first} {}
 
   bool advance() {
     if (next_ == kNoBlock || std::ranges::count(visited_, next_) != 0) return false;
     block_.fill(0);
     if (read_block(file_, next_, block_) <= 0) return false;
     visited_.push_back(next_);
-    next_ = get_uword(block_, link_offset_);
+    next_ = get_uword(block_, link_.offset);
     return true;
   }
 
@@ -29,7 +29,7 @@ class BlockChain {
 
  private:
   const platform::File& file_;
-  std::size_t link_offset_;
+  ByteField link_;
   BlockNumber next_;
   Block block_{};
   std::vector<BlockNumber> visited_;
@@ -78,10 +78,11 @@ class RecordReader {
 };
 
 HelpDirectoryEntry unpack_entry(ConstBytes bytes) {
-  const auto style = static_cast<BoxStyle>(bytes[kFrameStyle]);
-  return {.first_block = get_uword(bytes, kFirstTextBlock),
-          .line_count = bytes[kLineCount],
-          .window = {bytes[kTopRow], bytes[kLeftColumn], bytes[kBottomRow], bytes[kRightColumn]},
+  const auto style = static_cast<BoxStyle>(bytes[kFrameStyle.offset]);
+  return {.first_block = get_uword(bytes, kFirstTextBlock.offset),
+          .line_count = bytes[kLineCount.offset],
+          .window = {bytes[kTopRow.offset], bytes[kLeftColumn.offset], bytes[kBottomRow.offset],
+                     bytes[kRightColumn.offset]},
           .style = style <= BoxStyle::Corners ? style : BoxStyle::Single};
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "lib/enum_table.h"
 #include "lib/program/parameters.h"
 
 namespace orv {
@@ -16,15 +17,15 @@ struct BoxCharacters {
   char bottom_left;
 };
 
-// Indexed by BoxStyle.
-constexpr std::array<BoxCharacters, 6> kBoxCharacters{{
-    {'\0', '\0', '\0', '\0', '\0', '\0'},
-    {line::kHorizontal, line::kVertical, '\xDA', '\xBF', '\xD9', '\xC0'},
-    {line::kDoubleHorizontal, '\xBA', '\xC9', '\xBB', '\xBC', '\xC8'},
-    {line::kDoubleHorizontal, line::kVertical, '\xD5', '\xB8', '\xBE', '\xD4'},
-    {' ', ' ', ' ', ' ', ' ', ' '},
-    {' ', ' ', '\xDA', '\xBF', '\xD9', '\xC0'},
-}};
+constexpr auto kBoxCharacters = by_key<BoxStyle, BoxCharacters>({
+    {BoxStyle::Invisible, {'\0', '\0', '\0', '\0', '\0', '\0'}},
+    {BoxStyle::Single, {line::kHorizontal, line::kVertical, '\xDA', '\xBF', '\xD9', '\xC0'}},
+    {BoxStyle::Double, {line::kDoubleHorizontal, '\xBA', '\xC9', '\xBB', '\xBC', '\xC8'}},
+    {BoxStyle::DoubleHorizontal,
+     {line::kDoubleHorizontal, line::kVertical, '\xD5', '\xB8', '\xBE', '\xD4'}},
+    {BoxStyle::Band, {' ', ' ', ' ', ' ', ' ', ' '}},
+    {BoxStyle::Corners, {' ', ' ', '\xDA', '\xBF', '\xD9', '\xC0'}},
+});
 
 void draw_rule(Position from, int width, std::array<char, 3> left_middle_right, ColourPair pair) {
   const auto [left, middle, right] = left_middle_right;

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,21 @@ constexpr std::int64_t record_offset(int number, std::size_t size) {
 struct ByteField {
   std::size_t offset;
   std::size_t width;
+
+  constexpr std::size_t end() const { return offset + width; }
 };
+
+// Whether the fields, listed in the record's order, each begin at or after the end of the one
+// before, and the last ends within the record's `size` bytes. Every record layout is checked with
+// it where it is written.
+constexpr bool in_record_order(std::initializer_list<ByteField> fields, std::size_t size) {
+  std::size_t end = 0;
+  for (const ByteField field : fields) {
+    if (field.offset < end) return false;
+    end = field.end();
+  }
+  return end <= size;
+}
 
 // The field's bytes up to the first NUL.
 std::string get_text_at(ConstBytes record, ByteField field);

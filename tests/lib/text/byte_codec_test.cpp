@@ -37,6 +37,13 @@ TEST(ByteCodec, NumbersAreLittleEndian) {
   EXPECT_EQ(get_double(record, 1), -0.1);
 }
 
+TEST(ByteCodec, FieldsInRecordOrderMayLeaveGapsButNeitherOverlapNorPassTheEnd) {
+  EXPECT_TRUE(in_record_order({{0, 2}, {2, 3}, {8, 2}}, 10));
+  EXPECT_FALSE(in_record_order({{0, 2}, {1, 3}}, 10));
+  EXPECT_FALSE(in_record_order({{2, 2}, {0, 1}}, 10));
+  EXPECT_FALSE(in_record_order({{0, 2}, {8, 3}}, 10));
+}
+
 TEST(ByteCodec, TextsStayWithinTheirFields) {
   std::array<std::uint8_t, 6> record{'1', '2', '3', '4', '5', '6'};
   constexpr ByteField kField{1, 3};
