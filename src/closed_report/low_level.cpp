@@ -35,15 +35,10 @@ bool is_graphics_mode(int mode) {
 
 }  // namespace
 
-VideoState& video_state() {
-  static constinit VideoState state;
-  return state;
-}
-
 bool set_video_mode_with_driver(int mode, int first_argument, int second_argument) {
   if (!is_text_mode(mode) && !is_graphics_mode(mode)) return false;
 
-  VideoState& video = video_state();
+  DriverVideoState& video = library_state().driver_video;
   if (is_text_mode(mode) && std::ranges::count(kDriverOnlyModes, video.mode) == 0) {
     run_video_service(mode);
   } else if (video.driver) {

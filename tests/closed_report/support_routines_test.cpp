@@ -7,6 +7,7 @@
 #include "closed_report/report_programs.h"
 #include "closed_report/report_test.h"
 #include "lib/memory/heap.h"
+#include "lib/program/library_state.h"
 #include "lib/screen/video.h"
 
 namespace orv::test {
@@ -95,10 +96,7 @@ TEST_F(ReportSupport, TheOutputScreenNamesTheStage) {
   EXPECT_EQ(text_at({21, 78}), "─┤");
 }
 
-class OwnRoutines : public ReportTest {
- protected:
-  ~OwnRoutines() override { video_state() = {}; }
-};
+using OwnRoutines = ReportTest;
 
 // What the graphics driver was asked to do.
 struct DriverCall {
@@ -115,10 +113,10 @@ TEST_F(OwnRoutines, GraphicsModesGoThroughTheDriver) {
   EXPECT_TRUE(set_video_mode_with_driver(7, 0, 0));
   EXPECT_FALSE(set_video_mode_with_driver(135, 0, 0));
   EXPECT_TRUE(set_video_mode_with_driver(132, 0, 0));
-  EXPECT_EQ(video_state().mode, 132);
+  EXPECT_EQ(library_state().driver_video.mode, 132);
 
   static std::vector<DriverCall> calls;
-  video_state().driver = [](int mode, int first_argument, int second_argument) {
+  library_state().driver_video.driver = [](int mode, int first_argument, int second_argument) {
     calls.push_back({mode, first_argument, second_argument});
   };
   EXPECT_TRUE(set_video_mode_with_driver(20, 1, 2));
@@ -128,6 +126,17 @@ TEST_F(OwnRoutines, GraphicsModesGoThroughTheDriver) {
   EXPECT_EQ(get_video_mode().mode, 3);
   EXPECT_THAT(std::exchange(calls, {}), ElementsAre(DriverCall{20, 1, 2}, DriverCall{3, 4, 5}));
   empty_routine();
+}
+
+// Whatever the program before it set, the next one sets a text mode through the BIOS.
+TEST_F(OwnRoutines, EachProgramStartsWithoutAModeOrADriver) {
+  static int driver_calls = 0;
+  library_state().driver_video.driver = [](int, int, int) { ++driver_calls; };
+  EXPECT_TRUE(set_video_mode_with_driver(20, 0, 0));
+  restart();
+  EXPECT_TRUE(set_video_mode_with_driver(0, 0, 0));
+  EXPECT_EQ(get_video_mode().mode, 0);
+  EXPECT_EQ(std::exchange(driver_calls, 0), 1);
 }
 
 TEST_F(OwnRoutines, TheFatalScreenTakesTheModeCodeAsTheMode) {

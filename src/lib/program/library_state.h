@@ -23,7 +23,17 @@ struct LowLevelRoutines {
   Key (*read_waiting_key)() = read_key;
 };
 
-// Everything that the common library keeps for the length of a run.
+using GraphicsDriver = void (*)(int mode, int first_argument, int second_argument);
+
+// What a program's own mode setting keeps, when it brings one (the report programs do).
+struct DriverVideoState {
+  int mode = 0;                     // The last mode that the program's own routine set.
+  GraphicsDriver driver = nullptr;  // Without one, a graphics mode is only noted.
+};
+
+// What a program keeps for the length of a run: the common library's state, and that of the
+// routines that a program brings in the library's place. A new run, and every test, starts from a
+// fresh one.
 struct LibraryState {
   ParameterBlock parameters;
   HolidayTable holidays;
@@ -31,6 +41,7 @@ struct LibraryState {
   std::string help_file_name;
   platform::File help_file;
   LowLevelRoutines routines;
+  DriverVideoState driver_video;
   // The upper bits of the host addresses that the far segments 1, 2, ... stand for.
   std::vector<std::uintptr_t> far_segments;
   // Boxes that would wait for a key close by themselves after a minute.
