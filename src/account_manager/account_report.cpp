@@ -4,6 +4,7 @@
 
 #include "lib/calendar/date_text.h"
 #include "lib/print/printer.h"
+#include "lib/program/programs.h"
 #include "lib/screen/keyboard.h"
 #include "lib/screen/window.h"
 
@@ -46,7 +47,7 @@ class AccountReport {
   void print_account_report_header() {
     const std::string title = "Closed Account " + today_date_text();
     lines_on_page_ = 0;
-    place_print_text(kSuiteNameColumn, "VEK Orvandis");
+    place_print_text(kSuiteNameColumn, kSuiteName);
     end_line();
     place_print_text(centred_column(title), title);
     place_print_text(kPageLabelColumn, kPageLabel);

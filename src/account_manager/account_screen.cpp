@@ -39,7 +39,7 @@ class AccountScreen {
  public:
   AccountScreen(OpenAccount& open, ScreenState& state)
       : open_{open},
-        column_set_{state.column_set},
+        state_{state},
         list_{open.file, state.column_set},
         form_{{open, state.commissions, state.strategy_types}} {}
 
@@ -81,15 +81,15 @@ class AccountScreen {
   }
 
   void switch_column_set() {
-    column_set_ = next_column_set(column_set_);
-    paint_column_set_header(column_set_);
+    state_.column_set = next_column_set(state_.column_set);
+    paint_column_set_header(state_.column_set);
     if (list_.keys.empty()) return;
     const PositionKey top = list_.keys.front();
     list_fill_page(list_, top, RowParts::ColumnsOnly);
   }
 
   void print() {
-    print_account_report(open_, column_set_);
+    print_account_report(open_, state_.column_set);
     form_.start_over();
   }
 
@@ -141,7 +141,7 @@ class AccountScreen {
   }
 
   OpenAccount& open_;
-  ColumnSet& column_set_;
+  ScreenState& state_;
   ListWindow list_;
   TransactionForm form_;
 };

@@ -10,12 +10,14 @@
 // move reads the file again, and a read that fails counts as one that finds nothing.
 namespace orv::account_manager {
 
-inline constexpr Rect kListArea{6, 1, 17, 78};
+// The box that the account screen draws around the lines.
+inline constexpr Rect kListBox{5, 0, 18, 79};
+inline constexpr Rect kListArea = kListBox.inside();
 inline constexpr int kListLines = kListArea.height();
 
 struct ListWindow {
   KeyedFile& file;
-  const ColumnSet& column_set;
+  const ColumnSet& column_set;  // The account screen's, which may switch while the list lives.
   std::vector<portfolio::PositionKey> keys{};  // Of the lines in use, from the top.
 
   bool is_full() const { return std::ssize(keys) == kListLines; }

@@ -1,6 +1,7 @@
 #include "account_manager/screen_layout.h"
 
 #include "account_manager/form_line.h"
+#include "account_manager/list_window.h"
 #include "lib/program/parameters.h"
 #include "lib/screen/window.h"
 
@@ -8,7 +9,6 @@ namespace orv::account_manager {
 namespace {
 
 constexpr Rect kTitleBox{0, 0, 2, 79};
-constexpr Rect kListBox{5, 0, 18, 79};
 constexpr Rect kFormBox{20, 0, 22, 79};
 constexpr Position kAccountLabel{1, 1};
 constexpr Position kFormHeader{19, 1};
@@ -22,8 +22,13 @@ constexpr int kFrameAfterName = 10;
 constexpr int kLeftPartColumn = 1;
 constexpr int kColumnSetWidth = 36;
 
+// The column headers stand between the title and the list.
+constexpr int kUpperHeaderRow = kTitleBox.bottom + 1;
+constexpr int kLowerHeaderRow = kUpperHeaderRow + 1;
+static_assert(kLowerHeaderRow + 1 == kListBox.top);
+
 constexpr int screen_row(HeaderRow row) {
-  return row == HeaderRow::Upper ? 3 : 4;
+  return row == HeaderRow::Upper ? kUpperHeaderRow : kLowerHeaderRow;
 }
 
 ColourPair title_colours() {

@@ -84,7 +84,9 @@ Key TransactionForm::edit_current_field() {
   // A price's field is not where the line has its text, which would show beside it.
   field.initial = std::exchange(texts[field_], {});
   if (entry_.changed) field.initial = entry_.text;
-  if (!notice_.empty()) field.prompt = std::exchange(notice_, {});
+  // The field's prompt only points to the text, which must outlive the editing.
+  const std::string notice = std::exchange(notice_, {});
+  if (!notice.empty()) field.prompt = notice;
   paint_form_line(texts);
 
   const FieldEntry entry = edit_position_field(field, transaction_.position);
@@ -103,10 +105,9 @@ FormStep TransactionForm::leave_field(Direction direction) {
   return FormStep::Moved;
 }
 
-bool TransactionForm::complain(std::string_view notice) {
+void TransactionForm::complain(std::string_view notice) {
   beep();
   notice_ = notice;
-  return false;
 }
 
 bool TransactionForm::validate_form_field(const FieldEntry& entry) {
@@ -139,7 +140,10 @@ bool TransactionForm::check_number(int number) {
   const std::optional<Transaction> found =
       number == 0 ? new_transaction(file) : read_transaction(file, number);
   if (!found) return false;
-  if (!found->key.is_well_formed()) return complain(kNoNumberLeft);
+  if (!found->key.is_well_formed()) {
+    complain(kNoNumberLeft);
+    return false;
+  }
   transaction_ = *found;
   charged_ = commission_bases(transaction_);
   return true;
@@ -149,7 +153,10 @@ bool TransactionForm::check_number(int number) {
 bool TransactionForm::check_date(const FieldEntry& entry, DayNumber& day) {
   if (!entry.changed && day != 0) return true;
   const std::optional<DayNumber> typed = read_date(entry.text);
-  if (!typed) return complain(kNotADate);
+  if (!typed) {
+    complain(kNotADate);
+    return false;
+  }
   day = trading_day_on_or_before(*typed);
   return true;
 }
@@ -192,7 +199,10 @@ bool TransactionForm::check_fees(const FieldEntry& entry) {
   PositionRecord& position = transaction_.position;
   if (entry.changed) {
     const auto [fees, error] = scan_price_text(entry.text);
-    if (error != PriceError::None) return complain(kNegativeFees);
+    if (error != PriceError::None) {
+      complain(kNegativeFees);
+      return false;
+    }
     position.fees = fees;
   }
   position.cost = cost_with_fees(position);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,8 +35,8 @@ class TransactionForm {
   // Checks the field. Going back to the number field starts over.
   FormStep leave_field(Direction direction);
 
-  // Beeps, and has the text shown in place of the next prompt. Always false.
-  bool complain(std::string_view notice);
+  // Beeps, and has the text shown in place of the next prompt.
+  void complain(std::string_view notice);
 
  private:
   bool validate_form_field(const FieldEntry& entry);
@@ -51,7 +52,7 @@ class TransactionForm {
   Transaction transaction_;
   TransactionField field_ = kNumberField;
   FieldEntry entry_;
-  std::string_view notice_;
+  std::string notice_;
   // What the fees on the form were computed, typed or stored for.
   std::vector<portfolio::CommissionBasis> charged_;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "closed_report/columns.h"
-#include "closed_report/report_programs.h"
 #include "lib/print/printer.h"
+#include "lib/program/programs.h"
 #include "lib/screen/window.h"
 
 namespace orv::closed_report {

@@ -1,7 +1,8 @@
 #include "closed_report/progress_screen.h"
 
 #include "closed_report/columns.h"
-#include "closed_report/report_programs.h"
+#include "lib/program/parameters.h"
+#include "lib/program/programs.h"
 #include "lib/screen/window.h"
 
 namespace orv::closed_report {

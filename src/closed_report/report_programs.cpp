@@ -17,7 +17,7 @@ CommandLine start_report_program(Arguments arguments) {
 }
 
 void open_close_message_file(MessageFile wanted) {
-  orv::open_close_message_file(kStartRules.help_file, wanted);
+  switch_message_file(kStartRules.help_file, wanted);
 }
 
 }  // namespace orv::closed_report

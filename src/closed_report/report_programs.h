@@ -27,8 +27,6 @@ inline constexpr int kNoAccountList = 29;
 inline constexpr int kNothingToReport = 31;
 }  // namespace message
 
-inline constexpr std::string_view kSuiteTitle = " VEK Orvandis ";
-
 inline std::string in_report_directory(std::string_view name) {
   return parameters().paths.report + std::string{name};
 }

@@ -13,7 +13,6 @@
 namespace orv::closed_report {
 namespace {
 
-constexpr std::size_t kLongestLine = 511;
 constexpr std::size_t kLongestSymbol = 9;
 
 struct SettingFile {
@@ -27,7 +26,7 @@ constexpr auto kSettingFiles = by_key<Setting, SettingFile>({
     {Setting::MarketIndex, {"MARKET.IDX", "SPX", kLongestSymbol}},
     {Setting::PagePerAccount, {"KDPAGEBK.IDX", "N", 1}},
 });
-constexpr SettingFile kBundleFlagsFile{"GENRPTS.IDX", "N", kLongestLine};
+constexpr SettingFile kBundleFlagsFile{"GENRPTS.IDX", "N", platform::kLongestTextLine};
 
 constexpr std::string_view kSelectionFile = "REPORT.CTR";
 constexpr char kSelected = 'Y';
@@ -53,7 +52,7 @@ constexpr int kReportIndexKind = 19;
 Result read_first_line(std::string_view path, std::string& text) {
   platform::TextReader reader{path};
   if (failed(check_fopen(reader.file(), path, IfMissing::Silent))) return Result::Missing;
-  if (const auto line = reader.read_line(kLongestLine)) text = line->text;
+  if (const auto line = reader.read_line(platform::kLongestTextLine)) text = line->text;
   return check_read(reader.error());
 }
 

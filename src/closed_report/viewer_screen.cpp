@@ -1,8 +1,10 @@
 #include "closed_report/viewer_screen.h"
 
 #include "closed_report/columns.h"
-#include "closed_report/report_programs.h"
+#include "lib/program/parameters.h"
+#include "lib/program/programs.h"
 #include "lib/screen/window.h"
+#include "lib/text/value_text.h"
 
 namespace orv::closed_report {
 namespace {

@@ -26,7 +26,7 @@ int correlation_main(Arguments arguments) {
 }
 
 void select_module_messages(MessageFile wanted) {
-  open_close_message_file(kHelpFile, wanted);
+  switch_message_file(kHelpFile, wanted);
 }
 
 }  // namespace orv::correlation

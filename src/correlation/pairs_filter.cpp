@@ -4,11 +4,11 @@
 
 #include "correlation/file_names.h"
 #include "correlation/pairs_file.h"
-#include "correlation/text_files.h"
 #include "lib/files/file_access.h"
 #include "lib/screen/keyboard.h"
 #include "lib/screen/window.h"
 #include "lib/text/value_text.h"
+#include "platform/text_file.h"
 
 namespace orv::correlation {
 namespace {
@@ -22,7 +22,7 @@ constexpr int kViewerMargin = 2;
 
 // Leaves the input at its start.
 bool is_pairs_file(TextReader& input) {
-  const auto line = input.read_line(kLongestLine);
+  const auto line = input.read_line(platform::kLongestTextLine);
   const bool has_heading = line && line->text.find(kDataBaseAnalysis) != std::string_view::npos;
   input.seek(0);
   return has_heading;
@@ -32,7 +32,7 @@ FilteredPairs copy_pairs_in_range(TextReader& input, TextWriter& output,
                                   const PairsFilter& filter) {
   FilteredPairs copied;
   std::string placed(kPairColumn, ' ');
-  while (const auto line = input.read_line(kLongestLine)) {
+  while (const auto line = input.read_line(platform::kLongestTextLine)) {
     const std::optional<int> coefficient = parse_pairs_line(line->text);
     if (coefficient && *coefficient >= filter.lower && *coefficient <= filter.upper) {
       placed.replace(kPairColumn, placed.npos, line->text).resize(kLineWidth, ' ');
@@ -84,7 +84,7 @@ FilteredPairs filter_pairs_file(const PairsFilter& filter) {
 Result copy_pairs_file_header(TextReader& input, TextWriter& output) {
   if (!is_pairs_file(input)) return Result::Failed;
   for (int number = 0; number < kPairsHeadingLines; ++number) {
-    const auto line = input.read_line(kLongestLine);
+    const auto line = input.read_line(platform::kLongestTextLine);
     if (!line) return Result::Failed;
     const Result result = write_centered_file_line(output, line->text.substr(number == 0 ? 1 : 0));
     if (failed(result)) return result;

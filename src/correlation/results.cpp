@@ -1,19 +1,18 @@
 #include "correlation/results.h"
 
 #include "lib/text/value_text.h"
+#include "lib/walk_direction.h"
 
 namespace orv::correlation {
 namespace {
 
-using dbase::Direction;
-
 constexpr std::size_t kCoefficientWidth = 4;
 
 std::vector<ResultLine> read_from_one_end(AnalysisTable& table, const std::string& reference,
-                                          Direction direction) {
+                                          WalkDirection direction) {
   dbase::Workspace& db = table.db;
   const AnalysisFields& fields = table.fields;
-  const bool wants_negative = direction == Direction::Forward;
+  const bool wants_negative = direction == WalkDirection::Forward;
   std::vector<ResultLine> lines;
   for (Result moved = wants_negative ? db.record_top() : db.record_bottom();
        !failed(moved) && lines.size() < kMostResults;
@@ -35,8 +34,8 @@ std::vector<ResultLine> read_from_one_end(AnalysisTable& table, const std::strin
 
 Results read_results(AnalysisTable& table, std::string_view reference) {
   const std::string padded = padded_ticker(reference);
-  return {read_from_one_end(table, padded, Direction::Backward),
-          read_from_one_end(table, padded, Direction::Forward)};
+  return {read_from_one_end(table, padded, WalkDirection::Backward),
+          read_from_one_end(table, padded, WalkDirection::Forward)};
 }
 
 }  // namespace orv::correlation

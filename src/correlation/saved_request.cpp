@@ -35,7 +35,7 @@ Result read_request(const std::string& path, SavedRequest& saved) {
   std::vector<std::string> lines = lines_of(saved);
   Result result = Result::Ok;
   for (std::string& text : lines) {
-    if (const auto line = input.read_line(kLongestLine)) {
+    if (const auto line = input.read_line(platform::kLongestTextLine)) {
       text = line->text;
     } else {
       result = Result::Failed;

@@ -7,11 +7,11 @@
 #include "correlation/master_lists.h"
 #include "correlation/messages.h"
 #include "correlation/pair_form.h"
-#include "correlation/text_files.h"
 #include "lib/files/message_log.h"
 #include "lib/help/help.h"
 #include "lib/program/parameters.h"
 #include "lib/screen/video.h"
+#include "platform/text_file.h"
 #include "store/price_file.h"
 
 namespace orv::correlation {
@@ -136,7 +136,7 @@ Result add_chosen_series(SeriesBuild& build) {
   platform::TextReader list{kTickerListFile};
   Result result = check_open_result(list.file(), kTickerListFile, IfMissing::Report);
   while (!failed(result)) {
-    const auto line = list.read_line(kLongestLine);
+    const auto line = list.read_line(platform::kLongestTextLine);
     if (!line) return check_read(list.error());
     result = unless_ignored(add_ticker_series(build, line->text));
   }

@@ -9,9 +9,6 @@
 // What the program's text files have in common.
 namespace orv::correlation {
 
-// A longer line is read in pieces.
-inline constexpr std::size_t kLongestLine = 511;
-
 // Deletes the file, then writes it anew as write_text_file does.
 Result replace_text_file(std::string_view path,
                          const std::function<Result(platform::TextWriter&)>& fill);

@@ -92,13 +92,13 @@ std::optional<Index> Index::open(Table& table, std::string_view name) {
   return Index{table, std::move(file), header, std::move(*compiled)};
 }
 
-RecordNumber Index::start(Direction direction) {
+RecordNumber Index::start(WalkDirection direction) {
   insert_run();
   return arrive(tree_.start(direction));
 }
 
-RecordNumber Index::step(RecordNumber from, Direction direction) {
-  const bool forward = direction == Direction::Forward;
+RecordNumber Index::step(RecordNumber from, WalkDirection direction) {
+  const bool forward = direction == WalkDirection::Forward;
   const Entry origin{key_, from};
   std::optional<Entry> entry;
   if (cursor_ == from) {

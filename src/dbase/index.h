@@ -33,8 +33,8 @@ class Index {
 
   // Moves give kNoRecord at the end. An entry that is out of order, or is not that of a record of
   // the table, is a fault; so every walk ends.
-  RecordNumber start(Direction direction);
-  RecordNumber step(RecordNumber from, Direction direction);
+  RecordNumber start(WalkDirection direction);
+  RecordNumber step(RecordNumber from, WalkDirection direction);
   // The first record whose key is not less.
   RecordNumber find(std::string_view key);
   // Of the record that the last move gave.

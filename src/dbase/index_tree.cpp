@@ -23,7 +23,7 @@ std::size_t first_not(std::size_t count, Predicate is_before) {
 IndexTree::IndexTree(RecordFile blocks, EntryFormat format, BlockNumber root)
     : blocks_{std::move(blocks)}, format_{format}, capacity_{Node::capacity(format)}, root_{root} {}
 
-std::optional<Entry> IndexTree::start(Direction direction) {
+std::optional<Entry> IndexTree::start(WalkDirection direction) {
   climb_to(0);
   return descend_to_start(root_, direction);
 }
@@ -32,8 +32,8 @@ std::optional<Entry> IndexTree::find(Entry wanted) {
   return descend_to_place(wanted) ? current() : std::nullopt;
 }
 
-std::optional<Entry> IndexTree::step(Direction direction) {
-  const bool forward = direction == Direction::Forward;
+std::optional<Entry> IndexTree::step(WalkDirection direction) {
+  const bool forward = direction == WalkDirection::Forward;
   for (std::size_t depth = path_.size(); depth > 0; --depth) {
     Level& level = path_[depth - 1];
     if (forward ? level.position + 1 >= level.node.items() : level.position == 0) continue;
@@ -112,10 +112,10 @@ void IndexTree::climb_to(std::size_t depth) {
   }
 }
 
-std::optional<Entry> IndexTree::descend_to_start(BlockNumber block, Direction direction) {
+std::optional<Entry> IndexTree::descend_to_start(BlockNumber block, WalkDirection direction) {
   while (descend(block)) {
     Level& level = path_.back();
-    if (direction == Direction::Backward && level.node.items() > 0) {
+    if (direction == WalkDirection::Backward && level.node.items() > 0) {
       level.position = level.node.items() - 1;
     }
     if (level.node.is_leaf()) return current();

@@ -5,10 +5,9 @@
 
 #include "dbase/index_node.h"
 #include "dbase/record_file.h"
+#include "lib/walk_direction.h"
 
 namespace orv::dbase {
-
-enum class Direction { Backward = -1, Forward = 1 };
 
 // The B+-tree in the blocks of an index file, with one cursor. Nodes are never merged: one that
 // loses its last item is dropped, and its block lies unused until the index is rebuilt.
@@ -28,11 +27,11 @@ class IndexTree {
 
   // Each move gives the entry reached, which is good until the next call, or nothing at the end.
   // Where a walk in that direction starts.
-  std::optional<Entry> start(Direction direction);
+  std::optional<Entry> start(WalkDirection direction);
   // The first entry that is not less. Without a record, the key may be the beginning of one.
   std::optional<Entry> find(Entry wanted);
   // From the entry that the last move reached; or backward from where find() reached the end.
-  std::optional<Entry> step(Direction direction);
+  std::optional<Entry> step(WalkDirection direction);
 
   // Changes lose the cursor's place.
   // Of some leaf entries in order, puts in the first and all that belong directly after it, in full
@@ -61,7 +60,7 @@ class IndexTree {
 
   bool descend(BlockNumber block);
   void climb_to(std::size_t depth);
-  std::optional<Entry> descend_to_start(BlockNumber block, Direction direction);
+  std::optional<Entry> descend_to_start(BlockNumber block, WalkDirection direction);
   bool descend_to_place(Entry wanted);
   std::size_t place_in(const Node& node, Entry wanted);
   RecordNumber last_record_under(BlockNumber block);

@@ -7,7 +7,7 @@ namespace orv::dbase {
 
 WorkArea::WorkArea(std::string_view path, Table table)
     : path_{path}, table_{std::move(table)}, buffer_{table_.record_size()} {
-  go_to_start(Direction::Forward);
+  go_to_start(WalkDirection::Forward);
 }
 
 void WorkArea::attach_index(int handle, Index index) {
@@ -41,14 +41,14 @@ void WorkArea::close_index(int handle) {
   detach(open);
 }
 
-bool WorkArea::go_to_start(Direction direction) {
+bool WorkArea::go_to_start(WalkDirection direction) {
   if (arrive(start_of_walk(direction))) return true;
   at_beginning_ = true;
   return false;
 }
 
-bool WorkArea::step(Direction direction) {
-  const bool forward = direction == Direction::Forward;
+bool WorkArea::step(WalkDirection direction) {
+  const bool forward = direction == WalkDirection::Forward;
   if (forward ? at_beginning_ : at_end_) return go_to_start(direction);
   if (at_beginning_ || at_end_) return false;
 
@@ -100,9 +100,9 @@ void WorkArea::detach(OpenIndexes::iterator open) {
   indexes_.erase(open);
 }
 
-RecordNumber WorkArea::start_of_walk(Direction direction) {
+RecordNumber WorkArea::start_of_walk(WalkDirection direction) {
   if (order_) return order_->start(direction);
-  return direction == Direction::Forward ? 1 : table_.count();
+  return direction == WalkDirection::Forward ? 1 : table_.count();
 }
 
 // Any number that the table doesn't have leads past its end.

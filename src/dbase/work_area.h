@@ -40,8 +40,8 @@ class WorkArea {
   bool at_beginning() const { return at_beginning_; }
 
   // Moves give false when they pass an end.
-  bool go_to_start(Direction direction);
-  bool step(Direction direction);
+  bool go_to_start(WalkDirection direction);
+  bool step(WalkDirection direction);
   // Needs a selected index.
   bool find(std::string_view key);
   // Needs a record that the table has.
@@ -62,7 +62,7 @@ class WorkArea {
 
   OpenIndexes::iterator find_index(int handle);
   void detach(OpenIndexes::iterator open);
-  RecordNumber start_of_walk(Direction direction);
+  RecordNumber start_of_walk(WalkDirection direction);
   bool arrive(RecordNumber number);
 
   std::string path_;

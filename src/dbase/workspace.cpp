@@ -68,17 +68,17 @@ Result Workspace::table_close_all() {
 
 Result Workspace::record_top() {
   return run(selected_,
-             [](WorkArea& area) { return move_result(area.go_to_start(Direction::Forward)); });
+             [](WorkArea& area) { return move_result(area.go_to_start(WalkDirection::Forward)); });
 }
 
 Result Workspace::record_bottom() {
   return run(selected_,
-             [](WorkArea& area) { return move_result(area.go_to_start(Direction::Backward)); });
+             [](WorkArea& area) { return move_result(area.go_to_start(WalkDirection::Backward)); });
 }
 
 Result Workspace::record_skip(int count) {
   return run(selected_, [&](WorkArea& area) {
-    const Direction direction = count < 0 ? Direction::Backward : Direction::Forward;
+    const WalkDirection direction = count < 0 ? WalkDirection::Backward : WalkDirection::Forward;
     for (auto steps = std::abs(std::int64_t{count}); steps > 0; --steps) {
       if (!area.step(direction)) break;
     }

@@ -49,7 +49,7 @@ std::vector<Entry> all_entries() {
 }
 
 void draw_menu(std::span<const Entry> entries, int selected) {
-  draw_main_frame(" VEK Orvandis ");
+  draw_main_frame(kSuiteTitle);
   hide_cursor();
   int row = kFirstRow;
   for (const Entry& entry : entries) {

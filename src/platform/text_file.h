@@ -11,6 +11,8 @@
 namespace orv::platform {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
+// The longest line of the suite's text files. A longer one is read in pieces.
+inline constexpr std::size_t kLongestTextLine = 511;
 
 struct TextLine {
   std::string_view text;  // Without its line end; valid until the reader's next call.

@@ -15,7 +15,7 @@ constexpr int kLeafLevel = 0;
 // A change to the nodes along the path to one key.
 class TreeChange {
  public:
-  TreeChange(IndexTree tree, IndexPath path) : tree_{tree}, path_{std::move(path)} {}
+  TreeChange(KeyedTree tree, IndexPath path) : tree_{tree}, path_{std::move(path)} {}
 
   void insert(IndexEntry entry);
   void remove_current_key();
@@ -44,7 +44,7 @@ class TreeChange {
   void merge_nodes(IndexNode& left, const IndexNode& right);
   void set_index_root(int block);
 
-  IndexTree tree_;
+  KeyedTree tree_;
   IndexPath path_;
   std::vector<int> discarded_;
 };
@@ -216,28 +216,28 @@ void TreeChange::free_discarded_blocks() {
 
 }  // namespace
 
-void create_index_root(IndexTree tree) {
+void create_index_root(KeyedTree tree) {
   const int block = tree.pair.allocate_index_block();
   tree.pair.write_index_block(block, pack_node({}));
   tree.pair.write_root(tree.number, block);
 }
 
-void insert_index_key(IndexTree tree, IndexPath path, IndexEntry entry) {
+void insert_index_key(KeyedTree tree, IndexPath path, IndexEntry entry) {
   if (!path.empty()) TreeChange{tree, std::move(path)}.insert(std::move(entry));
 }
 
-void delete_index_key(IndexTree tree, IndexPath path) {
+void delete_index_key(KeyedTree tree, IndexPath path) {
   TreeChange change{tree, std::move(path)};
   change.remove_current_key();
   change.free_discarded_blocks();
 }
 
-void renew_separators(IndexTree tree, const std::string& key) {
+void renew_separators(KeyedTree tree, const std::string& key) {
   IndexPath path = search_index_path(tree, key).path;
   if (!path.empty()) TreeChange{tree, std::move(path)}.renew_separators(key);
 }
 
-void merge_empty_nodes(IndexTree tree) {
+void merge_empty_nodes(KeyedTree tree) {
   for (;;) {
     IndexPath path = search_index_path(tree, "").path;
     if (path.size() <= 1) return;

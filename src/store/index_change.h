@@ -12,18 +12,18 @@
 namespace orv {
 
 // Gives an index that was never used its root, an empty leaf.
-void create_index_root(IndexTree tree);
+void create_index_root(KeyedTree tree);
 
 // `path` is that of a search which found the key absent. The key arrives with the last write.
-void insert_index_key(IndexTree tree, IndexPath path, IndexEntry entry);
+void insert_index_key(KeyedTree tree, IndexPath path, IndexEntry entry);
 
 // `path` is that of a search which found the key.
-void delete_index_key(IndexTree tree, IndexPath path);
+void delete_index_key(KeyedTree tree, IndexPath path);
 
 // Makes each separator on the way to the key equal to the first key below it.
-void renew_separators(IndexTree tree, const std::string& key);
+void renew_separators(KeyedTree tree, const std::string& key);
 
 // Merges away the nodes without keys along the tree's left edge.
-void merge_empty_nodes(IndexTree tree);
+void merge_empty_nodes(KeyedTree tree);
 
 }  // namespace orv

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "lib/walk_direction.h"
 #include "store/index_format.h"
 
 namespace orv {
 namespace {
-
-enum class Direction { Backward = -1, Forward = 1 };
 
 // Drops the leftovers of a change that was cut off, which begin exactly at the upper bound. False
 // when the node cannot belong between its bounds.
@@ -26,7 +25,7 @@ bool fit_to_bounds(PathStep& step) {
 
 // Extends the path down to a leaf; `choose` gives the position in each node added to it.
 template <typename Choose>
-bool descend(IndexTree tree, IndexPath& path, Choose choose) {
+bool descend(KeyedTree tree, IndexPath& path, Choose choose) {
   while (path.empty() || !path.back().node.is_leaf()) {
     if (std::ssize(path) == index_format::kLongestPath) tree.pair.fail(PairFault::Damaged);
     auto step =
@@ -42,24 +41,24 @@ bool descend(IndexTree tree, IndexPath& path, Choose choose) {
 }
 
 // Descends along the edge at which a walk in this direction enters each node.
-bool enter(IndexTree tree, IndexPath& path, Direction direction) {
+bool enter(KeyedTree tree, IndexPath& path, WalkDirection direction) {
   return descend(tree, path, [&](const PathStep& step) {
-    return direction == Direction::Forward ? step.first_pointer() : step.node.count();
+    return direction == WalkDirection::Forward ? step.first_pointer() : step.node.count();
   });
 }
 
-bool can_move(const PathStep& step, Direction direction) {
-  return direction == Direction::Forward ? step.position < step.node.count()
-                                         : step.position > step.first_pointer();
+bool can_move(const PathStep& step, WalkDirection direction) {
+  return direction == WalkDirection::Forward ? step.position < step.node.count()
+                                             : step.position > step.first_pointer();
 }
 
-bool check_crossing(IndexTree tree, ChainLinks from, ChainLinks to, Direction direction) {
-  if (direction == Direction::Backward) std::swap(from, to);
+bool check_crossing(KeyedTree tree, ChainLinks from, ChainLinks to, WalkDirection direction) {
+  if (direction == WalkDirection::Backward) std::swap(from, to);
   if (!are_neighbours(from, to)) tree.pair.fail(PairFault::Damaged);
   return tree.pair.ok();
 }
 
-bool cross_to_neighbour(IndexTree tree, IndexPath& path, Direction direction) {
+bool cross_to_neighbour(KeyedTree tree, IndexPath& path, WalkDirection direction) {
   const ChainLinks from = links_of(path.back().node);
   const auto turn = std::find_if(path.rbegin() + 1, path.rend(),
                                  [&](const PathStep& step) { return can_move(step, direction); });
@@ -73,7 +72,7 @@ bool cross_to_neighbour(IndexTree tree, IndexPath& path, Direction direction) {
          check_crossing(tree, from, links_of(path.back().node), direction);
 }
 
-bool walk(IndexTree tree, IndexPath& path, Direction direction) {
+bool walk(KeyedTree tree, IndexPath& path, WalkDirection direction) {
   if (path.empty()) return false;
   if (can_move(path.back(), direction)) {
     path.back().position += static_cast<int>(direction);
@@ -85,7 +84,7 @@ bool walk(IndexTree tree, IndexPath& path, Direction direction) {
   return false;
 }
 
-bool begin_walk(IndexTree tree, IndexPath& path, Direction direction) {
+bool begin_walk(KeyedTree tree, IndexPath& path, WalkDirection direction) {
   path.clear();
   return enter(tree, path, direction) &&
          check_crossing(tree, {}, links_of(path.back().node), direction) &&
@@ -102,7 +101,7 @@ std::optional<IndexNode> read_node(KeyedPair& pair, int block) {
   return node;
 }
 
-std::optional<PathStep> read_root(IndexTree tree) {
+std::optional<PathStep> read_root(KeyedTree tree) {
   const int block = tree.pair.root(tree.number);
   auto node = block == 0 ? std::nullopt : read_node(tree.pair, block);
   if (!node) return std::nullopt;
@@ -128,7 +127,7 @@ bool are_neighbours(ChainLinks left, ChainLinks right) {
          (right.block != 0 && right.previous == left.block);
 }
 
-IndexSearch search_index_path(IndexTree tree, std::string_view key) {
+IndexSearch search_index_path(KeyedTree tree, std::string_view key) {
   IndexSearch search;
   descend(tree, search.path, [&](const PathStep& step) {
     const NodeSearch place = search_node(step.node, key);
@@ -139,20 +138,20 @@ IndexSearch search_index_path(IndexTree tree, std::string_view key) {
   return search;
 }
 
-bool first_leaf_key(IndexTree tree, IndexPath& path) {
-  return begin_walk(tree, path, Direction::Forward);
+bool first_leaf_key(KeyedTree tree, IndexPath& path) {
+  return begin_walk(tree, path, WalkDirection::Forward);
 }
 
-bool last_leaf_key(IndexTree tree, IndexPath& path) {
-  return begin_walk(tree, path, Direction::Backward);
+bool last_leaf_key(KeyedTree tree, IndexPath& path) {
+  return begin_walk(tree, path, WalkDirection::Backward);
 }
 
-bool next_leaf_key(IndexTree tree, IndexPath& path) {
-  return walk(tree, path, Direction::Forward);
+bool next_leaf_key(KeyedTree tree, IndexPath& path) {
+  return walk(tree, path, WalkDirection::Forward);
 }
 
-bool previous_leaf_key(IndexTree tree, IndexPath& path) {
-  return walk(tree, path, Direction::Backward);
+bool previous_leaf_key(KeyedTree tree, IndexPath& path) {
+  return walk(tree, path, WalkDirection::Backward);
 }
 
 }  // namespace orv

@@ -14,7 +14,8 @@
 // as a check, since a change that was cut off may have left some of them behind.
 namespace orv {
 
-struct IndexTree {
+// One of the B+-trees in a keyed pair's index file.
+struct KeyedTree {
   KeyedPair& pair;
   int number;  // 0 to 10.
 };
@@ -43,13 +44,13 @@ struct IndexSearch {
 };
 
 // The leaf's position is that of the key, or else of the first greater one.
-IndexSearch search_index_path(IndexTree tree, std::string_view key);
+IndexSearch search_index_path(KeyedTree tree, std::string_view key);
 
 // Each of these leaves the path at a key, or gives false.
-bool first_leaf_key(IndexTree tree, IndexPath& path);
-bool last_leaf_key(IndexTree tree, IndexPath& path);
-bool next_leaf_key(IndexTree tree, IndexPath& path);
-bool previous_leaf_key(IndexTree tree, IndexPath& path);
+bool first_leaf_key(KeyedTree tree, IndexPath& path);
+bool last_leaf_key(KeyedTree tree, IndexPath& path);
+bool next_leaf_key(KeyedTree tree, IndexPath& path);
+bool previous_leaf_key(KeyedTree tree, IndexPath& path);
 
 inline const IndexEntry& current_entry(const IndexPath& path) {
   return path.back().node.entry(path.back().position);
@@ -57,7 +58,7 @@ inline const IndexEntry& current_entry(const IndexPath& path) {
 
 // Each gives nothing after a fault.
 std::optional<IndexNode> read_node(KeyedPair& pair, int block);
-std::optional<PathStep> read_root(IndexTree tree);
+std::optional<PathStep> read_root(KeyedTree tree);
 std::optional<PathStep> read_child(KeyedPair& pair, const PathStep& parent, int pointer);
 
 // Where a node stands in the chain of its level. The default is the void beyond either end.

@@ -38,7 +38,7 @@ class KeyedFileSlot {
   Result flush();
 
  private:
-  IndexTree tree() { return {pair_, index_}; }
+  KeyedTree tree() { return {pair_, index_}; }
   KeyedResult read_current(bool at_key, std::string& key, KeyedRecord& fields);
   KeyedResult conclude(int record);
 

@@ -1,5 +1,7 @@
+#include "account_manager/transaction_form.h"
 #include "account_manager/account_test.h"
 #include "account_manager/form_line.h"
+#include "account_manager/slots.h"
 #include "sample/sample.h"
 #include "store/market_lists.h"
 #include "store/option_day_file.h"
@@ -171,6 +173,19 @@ TEST_F(Entering, TheNextNumberFollowsTheLastKey) {
   in_account("\r\r\rbsacme\r1\r1\r1\r\r", "\r", sees({24, 4}, "No new transaction can be entered"),
              "9999", form_shows("9999 12/31/25"), Key::Escape);
   EXPECT_THAT(stored_keys(), ElementsAre("9998U", "9999 "));
+}
+
+// The form keeps a notice of its own, so that one made for the moment is shown whole.
+TEST_F(Entering, ANoticeOutlivesTheTextItWasMadeFrom) {
+  std::optional<OpenAccount> open =
+      open_account_position_file(account_manager::kOpenAccountSlot, "MAIN");
+  ASSERT_TRUE(open);
+  CommissionCache commissions{account_manager::kLookupSlot};
+  account_manager::StrategyTypes strategy_types;
+  account_manager::TransactionForm form{{*open, commissions, strategy_types}};
+  form.complain("Account " + open->account.code + " cannot take this number, as it stands.");
+  script(sees("Account MAIN cannot take this number, as it stands."), Key::Escape);
+  EXPECT_EQ(form.edit_current_field(), Key::Escape);
 }
 
 TEST_F(Entering, TheOldFormTailLeavesOutZeros) {

@@ -73,7 +73,7 @@ void close_message_file() {
   show_normal_cursor();
 }
 
-void open_close_message_file(std::string_view name, MessageFile wanted) {
+void switch_message_file(std::string_view name, MessageFile wanted) {
   if (wanted == MessageFile::Open) {
     open_message_file(name);
   } else {

@@ -53,7 +53,8 @@ void close_message_file();
 
 enum class MessageFile { Close = 0, Open = 1 };
 
-// One of the two above; the name is only for opening.
-void open_close_message_file(std::string_view name, MessageFile wanted);
+// Opens the named file as open_message_file does, or closes the open one as close_message_file
+// does. The programs' own two-way switches are this with their file's name.
+void switch_message_file(std::string_view name, MessageFile wanted);
 
 }  // namespace orv
