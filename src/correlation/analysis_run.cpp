@@ -20,14 +20,18 @@ struct Pass {
   Request request;
   AnalysisTable table;
   int pair_coefficient = 0;
+  bool request_uncreatable = false;  // "ANALYSIS.IDX" could not be made, which a box has said.
 };
 
-Result save(SavedRequest saved) {
-  return read_write_last_request(Access::Write, saved);
+Result save(Pass& pass, SavedRequest saved) {
+  const Result result = read_write_last_request(Access::Write, saved);
+  // Only a file that cannot be created gives Failed; a failed write gives its error number.
+  if (result == Result::Failed) pass.request_uncreatable = true;
+  return result;
 }
 
-Result invalidate_saved_request() {
-  return save({});
+Result invalidate_saved_request(Pass& pass) {
+  return save(pass, {});
 }
 
 Result ask_for_request(Pass& pass) {
@@ -96,7 +100,7 @@ Result index_coefficients(AnalysisTable& table) {
 // request (kSeriesAbsent) is whole all the same, and is saved as the request's.
 Result analyse(Pass& pass) {
   const Request& request = pass.request;
-  Result result = invalidate_saved_request();
+  Result result = invalidate_saved_request(pass);
   if (failed(result)) return result;
 
   const bool reuse = !request.regenerate && can_reuse_analysis_database(pass.saved, request);
@@ -111,7 +115,7 @@ Result analyse(Pass& pass) {
   Result completed = pass.table.db.table_close_all();
   if (failed(result) && result != kSeriesAbsent) return result;
   if (!failed(completed)) {
-    completed = save({request.kind, request.timeframe, request.reference.symbol});
+    completed = save(pass, {request.kind, request.timeframe, request.reference.symbol});
   }
   return first_failure(completed, result);
 }
@@ -127,7 +131,9 @@ Result show_result(Pass& pass) {
 }
 
 // Ok when the form is to be shown again. ESC in the form, and a missing series (kSeriesAbsent,
-// which has ESC's code), end the run; any other failure invalidates the saved request.
+// which has ESC's code), end the run; any other failure invalidates the saved request, and so ends
+// the run when that cannot be done. A saved request that could not be created ends it at once,
+// since trying again would only show its box a second time.
 Result run_pass(Kind kind) {
   Pass pass{.saved = {}, .request = {kind}, .table = {}};
   Result result = ask_for_request(pass);
@@ -135,7 +141,8 @@ Result run_pass(Kind kind) {
   if (!failed(result)) result = show_result(pass);
   result = first_failure(result, pass.table.db.dbf_shutdown());
   give_back_free_heap();
-  return !failed(result) || result == Result::Escaped ? result : invalidate_saved_request();
+  if (!failed(result) || result == Result::Escaped || pass.request_uncreatable) return result;
+  return invalidate_saved_request(pass);
 }
 
 }  // namespace

@@ -50,9 +50,10 @@ Result read_request(const std::string& path, SavedRequest& saved) {
 Result read_write_last_request(Access access, SavedRequest& saved) {
   const std::string path = group_file_path(kSavedRequestFile);
   if (access == Access::Read) return read_request(path, saved);
-  return replace_text_file(path, [&](platform::TextWriter& output) {
-    return write_lines_checked(output, lines_of(saved));
-  });
+  return replace_text_file(
+      path,
+      [&](platform::TextWriter& output) { return write_lines_checked(output, lines_of(saved)); },
+      IfUncreatable::Report);
 }
 
 bool can_reuse_analysis_database(const SavedRequest& saved, const Request& request) {

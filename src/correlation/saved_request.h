@@ -19,8 +19,10 @@ struct SavedRequest {
 
 enum class Access { Write = 0, Read = 1 };
 
-// Missing, with nothing shown, when there is no file to read or none can be created. A file of too
-// few lines gives Failed, and the values that it has.
+// Reading: Missing, with nothing shown, when there is no file, as before the first analysis. A
+// file of too few lines gives Failed, and the values that it has. Writing: Failed, after the
+// file-error box, only when the file cannot be created; a failed write gives its error number,
+// after its own box.
 Result read_write_last_request(Access access, SavedRequest& saved);
 
 // True when the table of the saved request holds the series that the new one compares.

@@ -293,8 +293,20 @@ TEST_F(Analysis, FailsWhenThePairsFileCannotBeCreatedAndEndsWhenTheRequestCannot
   files.remove("GROUPS/ANALYSIS.IDX");
   files.remove("GROUPS/ANAL.DBF");
   std::filesystem::create_directory(files.path() / "GROUPS/ANALYSIS.IDX");
-  script(sees("FILE OPEN ERROR"), " ", sees({10, 50}, "01/28/99"), "ACME\r" + kDaily.keys);
+  script(sees("FILE OPEN ERROR"), " ", sees({10, 50}, "01/28/99"), "ACME\r" + kDaily.keys,
+         sees("FILE OPEN ERROR"), " ");
   correlation::run_analysis(Kind::StockToAllStocks);
+  EXPECT_FALSE(files.has("GROUPS/ANAL.DBF"));
+}
+
+// As in a directory that the user may not write: once the form is done, nothing can be created.
+TEST_F(Analysis, SaysOnceThatTheRequestCannotBeSavedAndEnds) {
+  const std::string keys = "ACME\r" + kDaily.keys;
+  script(keys.substr(0, keys.size() - 1), Action{[this] { disk().write_protected = true; }},
+         keys.substr(keys.size() - 1), sees("FILE OPEN ERROR - GROUPS\\ANALYSIS.IDX"),
+         sees({10, 17}, "Attempted to open a read-only file for writing."), " ");
+  EXPECT_EQ(start("1650").started, "ORV.EXE X 1650");
+  EXPECT_FALSE(files.has("GROUPS/ANALYSIS.IDX"));
   EXPECT_FALSE(files.has("GROUPS/ANAL.DBF"));
 }
 

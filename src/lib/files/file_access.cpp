@@ -125,9 +125,13 @@ Result close_stream_checked(platform::TextWriter& stream) {
 }
 
 Result write_text_file(std::string_view path,
-                       const std::function<Result(platform::TextWriter&)>& fill) {
+                       const std::function<Result(platform::TextWriter&)>& fill,
+                       IfUncreatable if_uncreatable) {
   platform::TextWriter output{path, platform::OpenMode::Create};
-  if (!output.file().is_open()) return Result::Missing;
+  if (!output.file().is_open()) {
+    if (if_uncreatable == IfUncreatable::Silent) return Result::Missing;
+    return check_open_result(output.file(), path, IfMissing::Report);
+  }
   const Result filled = fill(output);
   return first_failure(filled, close_stream_checked(output));
 }

@@ -62,10 +62,14 @@ Result write_line_checked(platform::TextWriter& stream, std::string_view text,
 Result write_lines_checked(platform::TextWriter& stream, std::span<const std::string> lines);
 Result close_stream_checked(platform::TextWriter& stream);
 
-// Makes the file anew with what `fill` writes; whatever it wrote before failing stays. Missing,
-// with nothing shown, when the file cannot be created. A failure to write the last bytes is shown.
+enum class IfUncreatable { Silent, Report };
+
+// Makes the file anew with what `fill` writes; whatever it wrote before failing stays. When the
+// file cannot be created: Missing with nothing shown, or, for a caller that asks to report it,
+// Failed after the box. A failure to write the last bytes is shown.
 Result write_text_file(std::string_view path,
-                       const std::function<Result(platform::TextWriter&)>& fill);
+                       const std::function<Result(platform::TextWriter&)>& fill,
+                       IfUncreatable if_uncreatable = IfUncreatable::Silent);
 // The same with these lines.
 Result write_text_lines(std::string_view path, std::span<const std::string> lines);
 
