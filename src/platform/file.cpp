@@ -5,6 +5,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <tuple>
@@ -43,7 +44,11 @@ Error write_all(ConstBytes data, WriteSome write_some) {
   machine().console.keep_up();
   Disk& disk = machine().disk;
   const std::int64_t number = ++disk.writes;
-  if (number >= disk.first_failing_write && number <= disk.last_failing_write) return disk.failure;
+  const bool fails = number >= disk.first_failing_write && number <= disk.last_failing_write;
+  if (fails) {
+    const std::size_t taken = number == disk.first_failing_write ? disk.bytes_before_failure : 0;
+    data = data.first(std::min(taken, data.size()));
+  }
 
   for (std::size_t done = 0; done < data.size();) {
     const ssize_t count = write_some(data.subspan(done), static_cast<off_t>(done));
@@ -51,7 +56,7 @@ Error write_all(ConstBytes data, WriteSome write_some) {
     if (count < 0 && errno != EINTR) return last_host_error();
     if (count > 0) done += static_cast<std::size_t>(count);
   }
-  return Error::None;
+  return fails ? disk.failure : Error::None;
 }
 
 }  // namespace

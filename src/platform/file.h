@@ -94,9 +94,12 @@ struct Disk {
   std::int64_t commits = 0;
   std::int64_t closes = 0;  // Calls of close(); what a destructor closes is not counted.
 
-  // The writes in this range, counted from 1 like `writes`, change nothing and give `failure`.
+  // The writes in this range, counted from 1 like `writes`, give `failure`. The first of them
+  // takes this many bytes of its data before it fails, as a disk that fills part way through a
+  // write; the others change nothing.
   std::int64_t first_failing_write = kNever;
   std::int64_t last_failing_write = kNever;
+  std::size_t bytes_before_failure = 0;
   // This close, counted like `closes`, gives `failure` too. The file is closed all the same.
   std::int64_t failing_close = kNever;
   Error failure = Error::DiskFull;

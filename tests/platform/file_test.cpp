@@ -85,6 +85,15 @@ TEST_F(Files, TheChosenWriteFailsAndChangesNothing) {
   EXPECT_EQ(files.read("A"), "13");
 }
 
+TEST_F(Files, ADiskThatFillsTakesPartOfTheFirstFailingWriteAndNothingOfTheRest) {
+  File file = File::open("A", OpenMode::Create);
+  fill_disk_at_write(2, 3);
+  EXPECT_EQ(file.append(bytes_of("1")), Error::None);
+  EXPECT_EQ(file.append(bytes_of("23456")), Error::DiskFull);
+  EXPECT_EQ(file.write_at(0, bytes_of("78")), Error::DiskFull);
+  EXPECT_EQ(files.read("A"), "1234");
+}
+
 TEST_F(Files, AWriteCutShortByTheHostIsAFullDisk) {
   const auto write_past_the_limit = [] {
     handle_signals();

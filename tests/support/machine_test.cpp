@@ -70,9 +70,10 @@ void MachineTest::set_clock(Date date, TimeOfDay time) {
   platform::machine().clock = std::make_unique<SetClock>(platform::Clock::Reading{date, time});
 }
 
-void MachineTest::fill_disk_at_write(int n) {
+void MachineTest::fill_disk_at_write(int n, std::size_t bytes_taken) {
   fail_one_write(n);
   disk().last_failing_write = platform::Disk::kNever;
+  disk().bytes_before_failure = bytes_taken;
 }
 
 void MachineTest::fail_one_write(int n, platform::Error error) {
@@ -87,6 +88,7 @@ void MachineTest::fail_one_close(int n, platform::Error error) {
 
 void MachineTest::mend_disk() {
   disk().first_failing_write = disk().failing_close = platform::Disk::kNever;
+  disk().bytes_before_failure = 0;
 }
 
 Ending MachineTest::run_to_end(const std::function<void()>& program) {

@@ -50,8 +50,9 @@ class MachineTest : public testing::Test {
   platform::Disk& disk() { return platform::machine().disk; }
   void set_clock(Date date, TimeOfDay time = {.hours = 12});
 
-  // The disk is full from the n-th write on, counted from now; or for that one write only.
-  void fill_disk_at_write(int n);
+  // The disk is full from the n-th write on, counted from now; or for that one write only. The
+  // n-th write takes the first `bytes_taken` bytes of its data before it fails.
+  void fill_disk_at_write(int n, std::size_t bytes_taken = 0);
   void fail_one_write(int n, platform::Error error = platform::Error::DiskFull);
   // The n-th call of File::close from now fails.
   void fail_one_close(int n, platform::Error error = platform::Error::Io);

@@ -19,6 +19,7 @@ constexpr int kFirstCachedYear = 1970;
 // One year of the cache file. A record counts only when it names the year of its place.
 using HolidayRecord = std::array<std::uint8_t, 222>;
 constexpr std::size_t kYearOffset = 0;
+constexpr std::size_t kYearWidth = 2;  // The rest of the record follows it.
 
 constexpr ByteField name_field(std::size_t slot) {
   return {2 + 20 * slot, 20};
@@ -55,8 +56,14 @@ bool write_cached_year(int year) {
     put_text_padded(record, name_field(slot), table.names[slot]);
     put_u16_le(record, day_offset(slot), table.days[slot]);
   }
+  // The year goes last: a write that the disk cuts short leaves the place's old year, so that the
+  // next program works the year out again instead of believing a record without its holidays.
+  const ConstBytes bytes{record};
+  const std::int64_t place = place_of_year(year);
   File cache = File::open(kCacheFile, OpenMode::UpdateOrCreate);
-  return cache.write_at(place_of_year(year), record) == Error::None && cache.close() == Error::None;
+  return cache.write_at(place + kYearWidth, bytes.subspan(kYearWidth)) == Error::None &&
+         cache.write_at(place + kYearOffset, bytes.first(kYearWidth)) == Error::None &&
+         cache.close() == Error::None;
 }
 
 // 31 December counts with the following year, which is harmless: it is never a holiday.

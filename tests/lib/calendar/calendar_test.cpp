@@ -167,6 +167,20 @@ TEST_F(Calendar, AYearThatCannotBeCachedKeepsItsHolidays) {
   }
 }
 
+// As a disk that fills in the middle of 1988's record, which straddles a page not yet allocated.
+TEST_F(Calendar, ARecordThatTheDiskCutShortIsWorkedOutAgain) {
+  constexpr std::size_t kRecord1988 = 18 * 222;
+  constexpr DayNumber kIndependenceDay = day(1988, 7, 4);  // A Monday.
+  ASSERT_TRUE(is_trading_day(day(1990, 1, 5)));            // The file now runs past 1988's place.
+  restart();
+  fill_disk_at_write(1, 100);
+  EXPECT_EQ(weekday_or_holiday(kIndependenceDay), Weekday::Holiday);
+
+  restart();
+  EXPECT_EQ(weekday_or_holiday(kIndependenceDay), Weekday::Holiday);
+  EXPECT_EQ(files.read("HOLIDAY.IDX").substr(kRecord1988, 16), "\xC4\x07New Year's Day");
+}
+
 TEST_F(Calendar, ACacheThatCannotBeWrittenIsStillRead) {
   constexpr std::size_t kRecord1995 = 25 * 222;
   ASSERT_TRUE(is_trading_day(day(1995, 1, 5)));
