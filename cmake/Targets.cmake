@@ -22,10 +22,12 @@ function(orv_program name folder)
 endfunction()
 
 # orv_tests(<folder> [dependencies...])
-# The test program <folder>_tests, made of every *_test.cpp under tests/<folder>.
+# The test program <folder>_tests, made of every *_test.cpp under tests/<folder>. ctest names each
+# test <folder>.<its own name>, parameterised ones too, so the rest is a --gtest_filter.
 function(orv_tests folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*_test.cpp)
   add_executable(${folder}_tests ${sources})
   target_link_libraries(${folder}_tests PRIVATE ${ARGN} orv_test_support GTest::gmock_main)
-  gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(${folder}_tests
+    TEST_PREFIX ${folder}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST)
 endfunction()

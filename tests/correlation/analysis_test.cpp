@@ -220,60 +220,78 @@ TEST_F(Analysis, IgnoresAComparedSeriesWithoutAPriceHistoryAndGoesOn) {
   }
 }
 
-TEST_F(Analysis, FailsAndShowsTheFormAgainWithoutASeriesThatItNeeds) {
-  const auto fails = [&](Kind kind) {
+// Without a series that it needs, a run fails: it leaves the saved request invalid and shows the
+// form again. LATE begins after the base day, and so has no close there.
+class AnalysisFails : public Analysis {
+ protected:
+  AnalysisFails() { add({.ticker = "LATE"}, {}, kDaily.days[1]); }
+
+  void fails(Kind kind) {
     run_until_form(kind);
     EXPECT_TRUE(saved_request_is_invalid());
     files.remove("GROUPS/ANALYSIS.IDX");
-  };
-  add({.ticker = "LATE"}, {}, kDaily.days[1]);
+  }
+};
+
+TEST_F(AnalysisFails, WhenTheReferenceHasNoCloseOnTheBaseDay) {
   script("LATE\r" + kDaily.keys, sees({9, 2}, "LATE        Insufficient"),
          sees_message(message::kSeriesUnavailable), " ");
   fails(Kind::StockToAllGroups);
+}
+
+TEST_F(AnalysisFails, WhenAListedTickerHasNoCloseOnTheBaseDay) {
   script("ACME\rLATE\r" + kDaily.keys, sees({18, 14}, "Insufficient data"),
          sees_message(message::kSeriesUnavailable), " ");
   fails(Kind::StockToTicker);
+}
 
-  // A price history that is gone by the time the series is built is not there to be ignored.
+// A price history that is gone by the time the series is built is not there to be ignored.
+TEST_F(AnalysisFails, WhenAPriceHistoryIsGoneByTheTimeTheSeriesIsBuilt) {
   const std::string history = files.read("STOCKS/BOLT.DTA");
   const Action remove_bolt{[&] { files.remove("STOCKS/BOLT.DTA"); }};
   script("BOLT\r", remove_bolt, kDaily.keys, sees({9, 2}, "BOLT        Insufficient"),
-         sees_message(24), " ");
+         sees_message(message::kSeriesUnavailable), " ");
   fails(Kind::StockToAllGroups);
   files.write("STOCKS/BOLT.DTA", history);
   script("ACME\rBOLT\r", remove_bolt, kDaily.keys, sees({18, 14}, "Insufficient data"),
-         sees_message(24), " ");
+         sees_message(message::kSeriesUnavailable), " ");
   fails(Kind::StockToTicker);
-  files.write("STOCKS/BOLT.DTA", history);
   EXPECT_THAT(
       files.lines("COMM.ER"),
       Contains("Kinsight:  BOLT 12/27/99 Insufficient data for analysis - Ignored").Times(2));
+}
 
-  // What cannot be logged is not passed over like a series that is ignored.
-  files.remove("COMM.ER");
+// LATE is among the stocks, and what cannot be logged is not passed over like a series that is
+// ignored.
+TEST_F(AnalysisFails, WhenASeriesToBeIgnoredCannotBeLogged) {
   std::filesystem::create_directory(files.path() / "COMM.ER");
   script("ACME\r" + kDaily.keys, sees("FILE OPEN ERROR"), " ");
   fails(Kind::StockToAllStocks);
-  std::filesystem::remove(files.path() / "COMM.ER");
+}
 
+TEST_F(AnalysisFails, WhenThereIsNoGroupList) {
   files.remove("GROUPS/GRPLIST.IDX");
   script("DJI\r" + kDaily.keys);
   fails(Kind::IndexToAllGroups);
+}
 
+TEST_F(AnalysisFails, WhenTheMarketCloseOfTheBaseDayIsMissing) {
   add({.ticker = "SPX", .kind = SecurityKind::Index}, {{kDaily.days[0], 0}});
   script("OIL\r" + kDaily.keys);
   fails(Kind::AllStocksInGroup);
+}
 
-  // A market series that begins after the base day has no close there either, and says so.
-  files.remove("COMM.ER");
+// A market series that begins after the base day has no close there either, and says so.
+TEST_F(AnalysisFails, WhenTheMarketSeriesBeginsAfterTheBaseDay) {
   add({.ticker = "SPX", .kind = SecurityKind::Index}, {}, kDaily.days[1]);
   script("ACME\r" + kDaily.keys);
   fails(Kind::StockToAllStocks);
   EXPECT_THAT(files.lines("COMM.ER"), ElementsAre("Kinsight:  SPX 12/27/99 Missing close price"));
+}
 
-  // The form refuses a request without a market series, which may yet be gone by the time the
-  // series are built. It then lacks the close of the base day as well.
-  files.remove("COMM.ER");
+// The form refuses a request without a market series, which may yet be gone by the time the series
+// are built. It then lacks the close of the base day as well.
+TEST_F(AnalysisFails, WhenTheMarketSeriesIsGoneByTheTimeTheSeriesAreBuilt) {
   files.remove("STOCKS/SPX.DTA");
   const correlation::Request request{
       Kind::StockToAllStocks,

@@ -61,7 +61,8 @@ class SmallMarket : public MachineTest {
   SmallMarket() {
     using enum SecurityKind;
     EXPECT_EQ(sample::write_parameters(sample::standard_parameters(kLastDay)), Result::Ok);
-    install_numbered_help(correlation::kHelpFile, 24);
+    // Every number that the program uses, up to its last message.
+    install_numbered_help(correlation::kHelpFile, correlation::message::kSeriesUnavailable);
     for (const char* ticker : {"ACME", "BOLT", "COGS"}) add({.ticker = ticker});
     add({.ticker = "SPX", .kind = Index});
     add({.ticker = "DJI", .kind = Index});

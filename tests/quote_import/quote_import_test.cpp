@@ -258,7 +258,8 @@ TEST_P(FailingWriteTest, IsReportedLosesNothingAndCanBeMadeGood) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEveryWrite, FailingWriteTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(AtEveryWrite, FailingWriteTest, testing::Bool(),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace orv::test

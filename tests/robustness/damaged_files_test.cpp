@@ -13,10 +13,13 @@ struct Use {
   std::string_view without{};  // A file that is removed first.
 };
 
-constexpr Use kBuildStocks{{"ORVCORR.EXE T 1650", "<F1>ALWI\r<F1>D<F1>\r\rP"}, "Daily Kinsight"};
-constexpr Use kBuildGroups{{"ORVCORR.EXE T 1699", "ALWI\r\r\r\rP"}, "Analysis - Index"};
-constexpr Use kBuildMembers{{"ORVCORR.EXE T 1666", "SOFT\r\r\r\rP"}, "Analysis - All Stocks"};
-constexpr Use kDefaultDates{
+constexpr Use kOpenMenu{{"ORV.EXE"}, "Account Manager"};
+constexpr Use kShowEveryMessage{{kEveryMessage}, "Date Out of Range"};
+constexpr Use kStockToAllStocks{{"ORVCORR.EXE T 1650", "<F1>ALWI\r<F1>D<F1>\r\rP"},
+                                "Daily Kinsight"};
+constexpr Use kIndexToAllGroups{{"ORVCORR.EXE T 1699", "ALWI\r\r\r\rP"}, "Analysis - Index"};
+constexpr Use kAllStocksInGroup{{"ORVCORR.EXE T 1666", "SOFT\r\r\r\rP"}, "Analysis - All Stocks"};
+constexpr Use kStockToTickerOnDefaultDates{
     {"ORVCORR.EXE T 1649", "ALWI\rBRME\r\r\r\rP"}, "Coefficient", "GROUPS/ANALYSIS.IDX"};
 constexpr Use kReuseTable{{"ORVCORR.EXE T 1667", "SOFT\r\r\r\rNP"}, "Regenerate?"};
 constexpr Use kReuseForPairs{{"ORVCORR.EXE T 1652", "OUT\r\r\r\rN"}, "Regenerate?"};
@@ -52,14 +55,14 @@ struct Exposure {
 const Exposure kExposures[] = {
     {"Parameters",
      {"VEKPARMS.IDX"},
-     {{{"ORV.EXE"}, "Account Manager"}, kBuildStocks, kEnterTrades, kBuildReport, kImport}},
-    {"MarketHours", {"ORVCOMM.IDX"}, {kDefaultDates}},
+     {kOpenMenu, kStockToAllStocks, kEnterTrades, kBuildReport, kImport}},
+    {"MarketHours", {"ORVCOMM.IDX"}, {kStockToTickerOnDefaultDates}},
     {"Help",
      {"VEKMOD3.MSG", "VEKMOD6.MSG", "VEKMOD7.MSG", "VEKLIB.MSG"},
-     {{{kEveryMessage}, "Date Out of Range"}, kBuildStocks}},
-    {"HolidayCache", {"HOLIDAY.IDX"}, {kBuildStocks, kBuildGroups, kImport}},
-    {"TickerList", {"STOCKS/TICLIST.IDX", "STOCKS/TICLIST.DAT"}, {kBuildStocks, kImport}},
-    {"GroupList", {"GROUPS/GRPLIST.IDX", "GROUPS/GRPLIST.DAT"}, {kBuildGroups}},
+     {kShowEveryMessage, kStockToAllStocks}},
+    {"HolidayCache", {"HOLIDAY.IDX"}, {kStockToAllStocks, kIndexToAllGroups, kImport}},
+    {"TickerList", {"STOCKS/TICLIST.IDX", "STOCKS/TICLIST.DAT"}, {kStockToAllStocks, kImport}},
+    {"GroupList", {"GROUPS/GRPLIST.IDX", "GROUPS/GRPLIST.DAT"}, {kIndexToAllGroups}},
     {"AccountList",
      {"ACCOUNTS/ACCLIST.IDX", "ACCOUNTS/ACCLIST.DAT"},
      {kEnterTrades, kBuildReport, kChangeTrades}},
@@ -76,8 +79,8 @@ const Exposure kExposures[] = {
     {"SeriesList", {"OPTIONS/ALWIOPT.IDX", "OPTIONS/ALWIOPT.DAT"}, {kEnterTrades, kImport}},
     {"StockPrices",
      {"STOCKS/ALWI.DTA", "STOCKS/BRME.DTA", "STOCKS/ELCO.DTA", "STOCKS/SPX.DTA"},
-     {kDefaultDates, kValue, kBuildStocks, kEnterTrades, kImport}},
-    {"GroupPrices", {"GROUPS/SOFT.IDD"}, {kReuseTable, kBuildMembers, kBuildGroups}},
+     {kStockToTickerOnDefaultDates, kValue, kStockToAllStocks, kEnterTrades, kImport}},
+    {"GroupPrices", {"GROUPS/SOFT.IDD"}, {kReuseTable, kAllStocksInGroup, kIndexToAllGroups}},
     {"AnalysisTable", {"GROUPS/ANAL.DBF"}, {kReuseTable, kReuseForPairs}},
     {"AnalysisIndexes",
      {"GROUPS/TANAL.NDX", "GROUPS/RANAL.NDX", "GROUPS/CANAL.NDX"},
@@ -94,7 +97,7 @@ const Exposure kExposures[] = {
      {"REPORTS/KDPAGEBK.IDX", "REPORTS/MKTSEC.IDX", "REPORTS/MARKET.IDX", "REPORTS/GENRPTS.IDX",
       "REPORTS/REPORT.CTR"},
      {kSettings, kViewReport}},
-    {"QuoteFile", {"VEKDATA.DAT"}, {kImport, kBuildStocks}},
+    {"QuoteFile", {"VEKDATA.DAT"}, {kImport, kStockToAllStocks}},
     {"BreadthFile", {"MARKET/MKTDATA.DAT"}, {kImport}},
     {"OptionDayFile", {"OPTIONS/DO_ALW.DAT", "OPTIONS/DO_BRM.DAT"}, {kImport, kEnterTrades}},
 };
@@ -154,7 +157,8 @@ TEST_P(DamagedFile, DoesNoHarm) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, DamagedFile, testing::ValuesIn(kExposures));
+INSTANTIATE_TEST_SUITE_P(Each, DamagedFile, testing::ValuesIn(kExposures),
+                         testing::PrintToStringParamName());
 
 using Watch = TrialTest;
 

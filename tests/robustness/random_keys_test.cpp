@@ -80,7 +80,8 @@ TEST_P(RandomKeys, DoNoHarm) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Into, RandomKeys, testing::ValuesIn(kExercises));
+INSTANTIATE_TEST_SUITE_P(Into, RandomKeys, testing::ValuesIn(kExercises),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace orv::test
