@@ -69,10 +69,10 @@ class AccountScreen {
       case Key::CtrlP: return print();
       case Key::CtrlEnter: return delete_year();
       case Key::CtrlBackspace: return delete_entry();
-      case Key::Left: return leave_field(Direction::Left);
-      case Key::Right: return leave_field(Direction::Right);
+      case Key::Left: return leave_field(FieldDirection::Left);
+      case Key::Right: return leave_field(FieldDirection::Right);
       default:
-        if (character_of(key) != '\0') leave_field(Direction::Right);
+        if (character_of(key) != '\0') leave_field(FieldDirection::Right);
     }
   }
 
@@ -98,7 +98,7 @@ class AccountScreen {
     if (delete_year_dialog(open_)) list_fill_page(list_);
   }
 
-  void leave_field(Direction direction) {
+  void leave_field(FieldDirection direction) {
     const FormStep step = form_.leave_field(direction);
     if (step == FormStep::CalledUp) refresh_list_at_key(list_, form_.transaction().key);
     if (step == FormStep::Completed) store_entry();

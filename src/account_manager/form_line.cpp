@@ -129,14 +129,14 @@ FormField transaction_field(TransactionField field) {
   return kFields[field];
 }
 
-TransactionField neighbour_field(TransactionField field, Direction direction,
+TransactionField neighbour_field(TransactionField field, FieldDirection direction,
                                  portfolio::TradeKind kind) {
-  if (field == kStrategyEditor && direction == Direction::Left) return kSoldField;
+  if (field == kStrategyEditor && direction == FieldDirection::Left) return kSoldField;
 
   using Path = std::span<const TransactionField>;
   const Path path = kind == portfolio::TradeKind::Strategy ? Path{kStrategyPath} : kSinglePath;
   const auto next =
-      std::ranges::find(path, field) - path.begin() + (direction == Direction::Right ? 1 : -1);
+      std::ranges::find(path, field) - path.begin() + (direction == FieldDirection::Right ? 1 : -1);
   return next >= 0 && next < std::ssize(path) ? path[next] : kNumberField;
 }
 

@@ -26,12 +26,13 @@ enum TransactionField {
 
 using FormTexts = std::array<std::string, kStrategyEditor>;
 
-enum class Direction { Left, Right };
+// Which way the cursor leaves a field for its neighbour on the line.
+enum class FieldDirection { Left, Right };
 
 // Not for kStrategyEditor.
 FormField transaction_field(TransactionField field);
 // A strategy goes through its editor in place of the issue, the prices and the quantity.
-TransactionField neighbour_field(TransactionField field, Direction direction,
+TransactionField neighbour_field(TransactionField field, FieldDirection direction,
                                  portfolio::TradeKind kind);
 
 // Empty for the values that are 0.

@@ -94,9 +94,9 @@ Key TransactionForm::edit_current_field() {
   return entry.key;
 }
 
-FormStep TransactionForm::leave_field(Direction direction) {
+FormStep TransactionForm::leave_field(FieldDirection direction) {
   if (!validate_form_field(std::exchange(entry_, {}))) return FormStep::Refused;
-  if (field_ == kFeesField && direction == Direction::Right) return FormStep::Completed;
+  if (field_ == kFeesField && direction == FieldDirection::Right) return FormStep::Completed;
 
   const bool called_up = is_at_number() && !transaction_.is_new;
   field_ = neighbour_field(field_, direction, transaction_.position.kind);

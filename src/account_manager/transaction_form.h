@@ -33,7 +33,7 @@ class TransactionForm {
   // Gives the key that ended editing. What was typed waits in the field until leave_field.
   Key edit_current_field();
   // Checks the field. Going back to the number field starts over.
-  FormStep leave_field(Direction direction);
+  FormStep leave_field(FieldDirection direction);
 
   // Beeps, and has the text shown in place of the next prompt.
   void complain(std::string_view notice);

@@ -44,7 +44,7 @@ bool has_price_history(const std::string& symbol) {
 
 bool require_market_index() {
   std::string symbol;
-  std::ignore = read_write_setting_file(Setting::MarketIndex, Access::Read, symbol);
+  std::ignore = read_write_setting_file(Setting::MarketIndex, SettingAccess::Read, symbol);
   return require(has_price_history(symbol), kNoMarketIndex, symbol);
 }
 

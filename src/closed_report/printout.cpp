@@ -11,7 +11,7 @@ namespace {
 
 Paging read_paging() {
   std::string letter;
-  const Result read = read_write_setting_file(Setting::PagePerAccount, Access::Read, letter);
+  const Result read = read_write_setting_file(Setting::PagePerAccount, SettingAccess::Read, letter);
   return failed(read) || letter == "N" ? Paging::Continuous : Paging::PagePerAccount;
 }
 

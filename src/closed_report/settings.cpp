@@ -56,9 +56,9 @@ Result read_first_line(std::string_view path, std::string& text) {
   return check_read(reader.error());
 }
 
-Result read_write(const SettingFile& file, Access access, std::string& text) {
+Result read_write(const SettingFile& file, SettingAccess access, std::string& text) {
   const std::string path = in_report_directory(file.name);
-  if (access == Access::Write) return write_text_lines(path, std::array{text});
+  if (access == SettingAccess::Write) return write_text_lines(path, std::array{text});
 
   std::string line{file.default_text};
   const Result result = read_first_line(path, line);
@@ -74,11 +74,11 @@ std::string widen_older_selection(std::string_view line) {
 
 }  // namespace
 
-Result read_write_setting_file(Setting setting, Access access, std::string& text) {
+Result read_write_setting_file(Setting setting, SettingAccess access, std::string& text) {
   return read_write(kSettingFiles[static_cast<std::size_t>(setting)], access, text);
 }
 
-Result read_write_bundle_flags(Access access, std::string& text) {
+Result read_write_bundle_flags(SettingAccess access, std::string& text) {
   return read_write(kBundleFlagsFile, access, text);
 }
 

@@ -16,12 +16,12 @@ enum class Setting {
   PagePerAccount = 2,  // One letter: any but 'N' starts each printed account on a new page.
 };
 
-enum class Access { Read, Write };
+enum class SettingAccess { Read, Write };
 
 // A setting is the file's first line without its blanks, cut to the setting's length.
-Result read_write_setting_file(Setting setting, Access access, std::string& text);
+Result read_write_setting_file(Setting setting, SettingAccess access, std::string& text);
 // The same for "GENRPTS.IDX", the flags of bundled report output.
-Result read_write_bundle_flags(Access access, std::string& text);
+Result read_write_bundle_flags(SettingAccess access, std::string& text);
 
 // "REPORT.CTR": one flag for each report, 'Y' when it is selected.
 inline constexpr std::size_t kReportFlags = 27;

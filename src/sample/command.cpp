@@ -15,7 +15,6 @@ namespace orv::sample {
 namespace {
 
 namespace fs = std::filesystem;
-using Arguments = std::span<const std::string_view>;
 using Problems = std::vector<std::string>;
 
 enum ExitCode { kSuccess, kFailure, kBadUsage };

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/index_tree.h"
+#include "store/keyed_tree.h"
 
 // Changing an index tree. Faults are noted in the pair.
 //

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "store/index_tree.h"
 #include "store/keyed_record.h"
 #include "store/keyed_result.h"
+#include "store/keyed_tree.h"
 
 namespace orv {
 

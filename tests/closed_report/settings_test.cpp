@@ -17,24 +17,25 @@ TEST_F(ReportSettings, ASettingIsTheFirstLineWithoutItsBlanks) {
   for (const auto& [contents, expected] : cases) {
     files.write("MARKET.IDX", contents);
     std::string text;
-    EXPECT_EQ(read_write_setting_file(Setting::MarketIndex, Access::Read, text), Result::Ok);
+    EXPECT_EQ(read_write_setting_file(Setting::MarketIndex, SettingAccess::Read, text), Result::Ok);
     EXPECT_EQ(text, expected);
   }
 }
 
 TEST_F(ReportSettings, AMissingFileReadsAsItsDefaultAndAFailedWriteIsShown) {
   std::string text;
-  EXPECT_EQ(read_write_setting_file(Setting::MarketSector, Access::Read, text), Result::Missing);
+  EXPECT_EQ(read_write_setting_file(Setting::MarketSector, SettingAccess::Read, text),
+            Result::Missing);
   EXPECT_EQ(text, "ZALL");
-  EXPECT_EQ(read_write_setting_file(Setting::MarketSector, Access::Write, text), Result::Ok);
+  EXPECT_EQ(read_write_setting_file(Setting::MarketSector, SettingAccess::Write, text), Result::Ok);
   EXPECT_EQ(files.read("MKTSEC.IDX"), "ZALL\r\n");
-  EXPECT_EQ(read_write_bundle_flags(Access::Read, text), Result::Missing);
-  EXPECT_EQ(read_write_bundle_flags(Access::Write, text), Result::Ok);
+  EXPECT_EQ(read_write_bundle_flags(SettingAccess::Read, text), Result::Missing);
+  EXPECT_EQ(read_write_bundle_flags(SettingAccess::Write, text), Result::Ok);
   EXPECT_EQ(files.read("GENRPTS.IDX"), "N\r\n");
 
   fill_disk_at_write(1);
   script(sees("OUT OF DISK SPACE"), Key::Enter);
-  EXPECT_EQ(read_write_bundle_flags(Access::Write, text), Result::DiskFull);
+  EXPECT_EQ(read_write_bundle_flags(SettingAccess::Write, text), Result::DiskFull);
   parameters().paths.report = "NOWHERE\\";
   EXPECT_EQ(write_report_selection("Y"), Result::Missing);
 }

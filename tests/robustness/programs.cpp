@@ -35,8 +35,8 @@ int settings_main(Arguments) {
   using namespace closed_report;
   start_operation("VEKMOD3.MSG");
   std::array<std::string, 3> texts;
-  std::ignore = read_write_setting_file(Setting::MarketSector, Access::Read, texts[0]);
-  std::ignore = read_write_bundle_flags(Access::Read, texts[1]);
+  std::ignore = read_write_setting_file(Setting::MarketSector, SettingAccess::Read, texts[0]);
+  std::ignore = read_write_bundle_flags(SettingAccess::Read, texts[1]);
   std::ignore = read_report_selection(texts[2]);
   for (const std::string& text : texts) platform::machine().console.terminal().print_line(text);
   return any_report_selected(ReportGroup::GroupsAndSectors, texts[2]) &&

@@ -1,4 +1,4 @@
-#include "store/index_node.h"
+#include "store/keyed_node.h"
 
 #include <utility>
 

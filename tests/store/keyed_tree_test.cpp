@@ -5,10 +5,10 @@
 namespace orv::test {
 namespace {
 
-using IndexTrees = KeyedTest;
+using KeyedTrees = KeyedTest;
 using testing::ElementsAre;
 
-TEST_F(IndexTrees, ALeafByteForByte) {
+TEST_F(KeyedTrees, ALeafByteForByte) {
   for (const char* key : {"KO", "IBM", "A"}) ASSERT_TRUE(store(key).found());
 
   std::string leaf(512, '\0');
@@ -26,7 +26,7 @@ TEST_F(IndexTrees, ALeafByteForByte) {
   EXPECT_EQ(file.first(record), kNoRecord);
 }
 
-TEST_F(IndexTrees, TheFortySixthKeyOfFiveCharactersSplitsTheRoot) {
+TEST_F(KeyedTrees, TheFortySixthKeyOfFiveCharactersSplitsTheRoot) {
   store_numbered(1, 45);
   EXPECT_EQ(index().bytes.size(), 2U * 512);
   store_numbered(46, 46);
@@ -44,7 +44,7 @@ TEST_F(IndexTrees, TheFortySixthKeyOfFiveCharactersSplitsTheRoot) {
   EXPECT_EQ(checked_tree().depth, 2);
 }
 
-TEST_F(IndexTrees, ANodeIsFullAtEightyOneKeys) {
+TEST_F(KeyedTrees, ANodeIsFullAtEightyOneKeys) {
   // With two characters a key the 64th is the first to reach beyond half of the text; with one
   // character none does, and the node is split in the middle.
   for (const auto& [prefix, kept] : {std::pair{"k", 63U}, {"", 40U}}) {
@@ -57,7 +57,7 @@ TEST_F(IndexTrees, ANodeIsFullAtEightyOneKeys) {
   }
 }
 
-TEST_F(IndexTrees, DeletionRenewsSeparatorsMergesLeavesAndCollapsesTheRoot) {
+TEST_F(KeyedTrees, DeletionRenewsSeparatorsMergesLeavesAndCollapsesTheRoot) {
   store_numbered(1, 72);  // Leaves 2, 3 and 5, of 25, 25 and 22 keys, under root 4.
   remove_numbered(26, 26);
   EXPECT_THAT(index().node(4).keys, ElementsAre("K0027", "K0051"));
@@ -76,7 +76,7 @@ TEST_F(IndexTrees, DeletionRenewsSeparatorsMergesLeavesAndCollapsesTheRoot) {
   EXPECT_EQ(checked_tree().lost_blocks, 0);
 }
 
-TEST_F(IndexTrees, AnEleventhLevelIsRefused) {
+TEST_F(KeyedTrees, AnEleventhLevelIsRefused) {
   file.hold_flushes();
   int stored = 0;
   while (stored < 5000 && store(std::string(54, 'x') + numbered(stored)).found()) ++stored;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/index_node.h"
+#include "store/keyed_node.h"
 #include "store/keyed_pair.h"
 
 // Reading an index tree: searches and walks. Whatever damage they meet is noted in the pair.

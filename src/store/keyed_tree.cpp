@@ -1,4 +1,4 @@
-#include "store/index_tree.h"
+#include "store/keyed_tree.h"
 
 #include <algorithm>
 #include <utility>
