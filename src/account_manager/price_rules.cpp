@@ -14,6 +14,9 @@ constexpr double kTolerance = 1e-9;
 constexpr std::size_t kLongestTextWithSign = 10;
 constexpr std::size_t kLongestBeforePoint = 5;
 constexpr std::size_t kLongestBeforeBlank = 4;
+// The numerators of a fraction below 1 in lowest terms, in halves to thirty-seconds, as text. The
+// digits before a '/' are looked up anywhere in it, so a digit that only begins a numerator, as the
+// 2 of 21, is found too.
 constexpr std::string_view kNumerators = "1 3 5 7 9 11 13 15 17 19 21 23 25 27 29 31";
 
 struct MixedNumber {
@@ -82,6 +85,14 @@ bool takes_slash(Typing at) {
 }
 
 // The digits that may follow what stands before the cursor; nothing where any may.
+//
+// A key is judged while the number that it belongs to is still being typed, by the one or two
+// characters before the cursor, so the fraction rules are strings of the digits that can come next
+// in a fraction below 1 of an odd numerator over 2, 4, 8, 16 or 32: after the blank, a numerator's
+// first digit; after a first 1, 2 or 3, its second; after the '/', the first of a denominator above
+// the numerator's last digit (16, 2, 32, 4 or 8 after a 1); after the 1 of 16 or the 3 of 32, its
+// second. Where none is given, as after "9/", any digit passes. The whole price is checked when the
+// field is left (portfolio::parse_price_text).
 std::optional<std::string_view> digits_allowed(Typing at) {
   const char last = at.back(1);
   const char before = at.back(2);

@@ -109,6 +109,8 @@ void update_price_header(Block& block, const PriceFileHeader& header) {
 
   block[kStockFormat.offset] = letter(header.format);
   block[kStockDisplayType.offset] = letter(header.display_type);
+  // Texts of the ticker's entry that only the suite's other programs use. Each is written back as
+  // the name is: its text up to the first NUL is kept, and the rest of the field becomes NULs.
   for (const int kept : kStockKeptFields) {
     const ByteField text = kTickerLayout.field(kept);
     put_text_padded(block, text, get_text_at(block, text));

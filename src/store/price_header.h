@@ -10,7 +10,8 @@
 #include "store/price_record.h"
 
 // The two header blocks of a price history file. The bytes that are not named belong to the suite's
-// other programs, and are left as they are.
+// other programs, and are left as they are, except that the texts of a stock's ticker entry keep
+// only what stands before their first NUL (update_price_header).
 namespace orv {
 
 enum class PriceFileType {
