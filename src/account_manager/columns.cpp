@@ -10,7 +10,7 @@ namespace {
 
 using portfolio::PositionRecord;
 
-constexpr std::size_t kColumnSetCount = 3;
+constexpr auto kColumnSetCount = static_cast<std::size_t>(ColumnSet::Count);
 constexpr std::size_t kColumnsPerSet = 3;
 using Cells = std::array<std::string_view, kColumnsPerSet>;
 // A cell is right-aligned, and ends so many characters into the set's part.
@@ -28,27 +28,26 @@ struct ColumnSetLayout {
   CellEnds on_paper;
 };
 
-constexpr std::array<ColumnSetLayout, kColumnSetCount> kColumnSets =
-    by_key<ColumnSet, ColumnSetLayout>({
-        {ColumnSet::Totals,
-         {.name = "Totals ",
-          .upper = {"sales", "", "gain/"},
-          .lower = {"price", "cost", "loss "},
-          .on_screen = {10, 21, 34},
-          .on_paper = {10, 21, 32}}},
-        {ColumnSet::Prices,
-         {.name = "Prices ",
-          .upper = {"entry", "closing", ""},
-          .lower = {"price", " price", "fees"},
-          .on_screen = {10, 21, 31},
-          .on_paper = {10, 21, 32}}},
-        {ColumnSet::Returns,
-         {.name = "Returns ",
-          .upper = {},
-          .lower = {"holding-period", "roi", "aroi"},
-          .on_screen = {17, 22, 31},
-          .on_paper = {18, 23, 32}}},
-    });
+constexpr auto kColumnSets = by_key<ColumnSet::Count, ColumnSetLayout>({
+    {ColumnSet::Totals,
+     {.name = "Totals ",
+      .upper = {"sales", "", "gain/"},
+      .lower = {"price", "cost", "loss "},
+      .on_screen = {10, 21, 34},
+      .on_paper = {10, 21, 32}}},
+    {ColumnSet::Prices,
+     {.name = "Prices ",
+      .upper = {"entry", "closing", ""},
+      .lower = {"price", " price", "fees"},
+      .on_screen = {10, 21, 31},
+      .on_paper = {10, 21, 32}}},
+    {ColumnSet::Returns,
+     {.name = "Returns ",
+      .upper = {},
+      .lower = {"holding-period", "roi", "aroi"},
+      .on_screen = {17, 22, 31},
+      .on_paper = {18, 23, 32}}},
+});
 
 const ColumnSetLayout& layout_of(ColumnSet set) {
   return kColumnSets[static_cast<std::size_t>(set)];
@@ -137,7 +136,7 @@ void paint_returns_columns(const Row& row, RowParts parts) {
 
 using RowPainter = void (*)(const Row&, RowParts);
 
-constexpr std::array<RowPainter, kColumnSetCount> kRowPainters = by_key<ColumnSet, RowPainter>({
+constexpr auto kRowPainters = by_key<ColumnSet::Count, RowPainter>({
     {ColumnSet::Totals, paint_totals_screen_row},
     {ColumnSet::Prices, paint_prices_columns},
     {ColumnSet::Returns, paint_returns_columns},

@@ -10,7 +10,7 @@
 // same, and beside it one of three column sets.
 namespace orv::account_manager {
 
-enum class ColumnSet { Totals, Prices, Returns };
+enum class ColumnSet { Totals, Prices, Returns, Count };
 enum class Medium { Screen, Paper };
 enum class HeaderRow { Upper, Lower };
 enum class RowParts { Whole, ColumnsOnly };

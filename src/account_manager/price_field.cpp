@@ -17,7 +17,7 @@ constexpr Position kKeyNotice{kPromptRow, 21};
 
 using ExplanationLines = std::array<std::string_view, 3>;
 
-constexpr auto kExplanations = by_key<StorageTypeError, ExplanationLines>({
+constexpr auto kExplanations = by_key<StorageTypeError::Count, ExplanationLines>({
     {StorageTypeError::Truncated,
      {"The storage type for this ticker is an Integer.  You have entered",
       "a fraction or decimal.  The fraction or decimal portion of the",

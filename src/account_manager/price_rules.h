@@ -27,6 +27,7 @@ enum class StorageTypeError {
   Limited = 1,
   RoundedToFraction = 2,
   RoundedToCents = 3,
+  Count,
 };
 
 struct StorablePrice {

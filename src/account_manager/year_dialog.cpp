@@ -28,7 +28,7 @@ constexpr int kLatestYear = 2020;
 
 enum Question { kDelete, kYear, kAccount, kContinue, kDone };
 
-constexpr std::array<ScreenText, kDone> kLabels = by_key<Question, ScreenText>({
+constexpr auto kLabels = by_key<kDone, ScreenText>({
     {kDelete, {{7, 19}, "Delete Closed Transactions for one year?:"}},
     {kYear, {{9, 32}, "Closing Date year to delete:"}},
     {kAccount, {{11, 9}, "Delete from account (leave blank for all accounts):"}},
@@ -174,6 +174,10 @@ class YearDialog {
 };
 
 }  // namespace
+
+std::span<const FormField> year_dialog_fields() {
+  return kFields;
+}
 
 bool delete_year_dialog(OpenAccount& open) {
   const DialogWindow window{kWindow, " Delete Transactions For One Year "};

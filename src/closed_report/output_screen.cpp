@@ -7,7 +7,7 @@
 namespace orv::closed_report {
 namespace {
 
-constexpr auto kStageTexts = by_key<OutputStage, std::string_view>({
+constexpr auto kStageTexts = by_key<OutputStage::Count, std::string_view>({
     {OutputStage::Start, ""},
     {OutputStage::Daily, "Daily Reports"},
     {OutputStage::Weekly, "Weekly Reports"},

@@ -12,6 +12,7 @@ enum class OutputStage {
   WeeklyGroups = 5,
   MarketLog = 6,
   Parvello = 7,
+  Count,
 };
 
 // Start draws the whole status screen; the other stages only its inside.

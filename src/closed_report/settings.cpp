@@ -21,7 +21,7 @@ struct SettingFile {
   std::size_t length;
 };
 
-constexpr auto kSettingFiles = by_key<Setting, SettingFile>({
+constexpr auto kSettingFiles = by_key<Setting::Count, SettingFile>({
     {Setting::MarketSector, {"MKTSEC.IDX", "ZALL", kLongestSymbol}},
     {Setting::MarketIndex, {"MARKET.IDX", "SPX", kLongestSymbol}},
     {Setting::PagePerAccount, {"KDPAGEBK.IDX", "N", 1}},

@@ -14,6 +14,7 @@ enum class Setting {
   MarketSector = 0,    // A symbol.
   MarketIndex = 1,     // The symbol that relative strength is measured against.
   PagePerAccount = 2,  // One letter: any but 'N' starts each printed account on a new page.
+  Count,
 };
 
 enum class SettingAccess { Read, Write };

@@ -16,7 +16,7 @@ using dbase::DbfFieldDescriptor;
 using dbase::Workspace;
 using enum dbase::FieldType;
 
-constexpr auto kFileNames = by_key<ReportFile, std::string_view>({
+constexpr auto kFileNames = by_key<ReportFile::Count, std::string_view>({
     {ReportFile::AccountTotals, "ORVCLSH.DBF"},
     {ReportFile::Transactions, "ORVCLSX.DBF"},
     {ReportFile::PortfolioTotals, "CORVCLS.DBF"},
@@ -44,6 +44,7 @@ constexpr int amount_at(int first, AmountField amount) {
 // Each table: the places of its fields, and its columns, each beside its place.
 namespace transaction {
 enum Field { kAccount, kOrder, kHold, kIssue, kTicker, kQuantity, kAcquired, kSold, kAmounts };
+constexpr int kFieldCount = kAmounts + int{kAmountFields};
 constexpr Column kColumns[] = {
     {kAccount, "TRX_ACCT", Character, 5},
     {kOrder, "ORDER", Character, 1},
@@ -58,12 +59,14 @@ constexpr Column kColumns[] = {
     {amount_at(kAmounts, kFees), "FEES", Numeric, 7, 2},
     {amount_at(kAmounts, kGain), "GAIN", Numeric, 12, 2},
 };
-static_assert(in_key_order(kColumns, &Column::place));
+static_assert(in_key_order(kColumns, &Column::place) &&
+              std::size(kColumns) == std::size_t{kFieldCount});
 constexpr char kLegHold = 'X';
 }  // namespace transaction
 
 namespace account {
 enum Field { kCode, kName, kBroker, kShortTerm, kLongTerm = kShortTerm + int{kAmountFields} };
+constexpr int kFieldCount = kLongTerm + int{kAmountFields};
 constexpr Column kColumns[] = {
     {kCode, "ACCOUNT", Character, 5},
     {kName, "NAME", Character, 20},
@@ -77,11 +80,13 @@ constexpr Column kColumns[] = {
     {amount_at(kLongTerm, kFees), "LT_FEES", Numeric, 12, 2},
     {amount_at(kLongTerm, kGain), "LT_GAIN", Numeric, 12, 2},
 };
-static_assert(in_key_order(kColumns, &Column::place));
+static_assert(in_key_order(kColumns, &Column::place) &&
+              std::size(kColumns) == std::size_t{kFieldCount});
 }  // namespace account
 
 namespace whole_portfolio {
 enum Field { kReportDate, kAmounts };
+constexpr int kFieldCount = kAmounts + int{kAmountFields};
 constexpr Column kColumns[] = {
     {kReportDate, "RPT_DATE", dbase::FieldType::Date, 8},
     {amount_at(kAmounts, kSales), "CLS_SALES", Numeric, 12, 2},
@@ -89,7 +94,8 @@ constexpr Column kColumns[] = {
     {amount_at(kAmounts, kFees), "CLS_FEES", Numeric, 12, 2},
     {amount_at(kAmounts, kGain), "CLS_GAIN", Numeric, 12, 2},
 };
-static_assert(in_key_order(kColumns, &Column::place));
+static_assert(in_key_order(kColumns, &Column::place) &&
+              std::size(kColumns) == std::size_t{kFieldCount});
 }  // namespace whole_portfolio
 
 struct TableKind {

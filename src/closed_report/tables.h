@@ -18,6 +18,7 @@ enum class ReportFile {
   PortfolioTotals = 2,  // Its one row is written last, and so marks a usable set of tables.
   AccountIndex = 3,
   TransactionIndex = 4,
+  Count,
 };
 
 std::string closed_position_table_path(ReportFile file);

@@ -16,7 +16,7 @@ namespace {
 enum Field { kReference, kTicker, kPeriod, kStart, kEnd, kFieldCount };
 
 constexpr Rect kFrame{3, 10, 20, 69};
-constexpr std::array<int, kFieldCount> kRows = by_key<Field, int>({
+constexpr auto kRows = by_key<kFieldCount, int>({
     {kReference, 6},
     {kTicker, 9},
     {kPeriod, 12},

@@ -5,8 +5,14 @@
 #include <functional>
 
 // Tables indexed by an enumeration. Each row is written beside the enumerator it stands under, and
-// the rows are checked at compile time to stand in the order of their keys, so that moving a row or
-// an enumerator fails to compile instead of giving one value the row of another.
+// the rows are checked at compile time to stand in the order of their keys and to leave none out,
+// so that moving, adding or forgetting a row or an enumerator fails to compile instead of giving
+// one value the row of another, or none.
+//
+// An enumeration that keys a table ends with an enumerator that is no key but the number of keys
+// before it, and the table names it: `Count` in an enum class, as in
+// `enum class Colour { Red, Green, Blue, Count };`, and in a plain enum a name of its own, such as
+// a form's `kFieldCount`.
 namespace orv {
 
 template <typename Key, typename Value>
@@ -29,12 +35,15 @@ constexpr bool in_key_order(const Rows& rows, KeyOf key_of, std::ptrdiff_t first
 // compiler names it in its message.
 void row_out_of_key_order();
 
-// The values of the rows, indexed by their keys, which count from 0.
-template <typename Key, typename Value, std::size_t Count>
-consteval std::array<Value, Count> by_key(const KeyedRow<Key, Value> (&rows)[Count]) {
-  if (!in_key_order(rows, &KeyedRow<Key, Value>::key)) row_out_of_key_order();
-  std::array<Value, Count> values{};
-  for (std::size_t i = 0; i < Count; ++i) values[i] = rows[i].value;
+// The values of the rows, indexed by their keys, which count from 0 up to `End`, the enumerator
+// that follows the last key, as in `by_key<Colour::Count, int>(...)`.
+template <auto End, typename Value, std::size_t Rows>
+consteval std::array<Value, Rows> by_key(const KeyedRow<decltype(End), Value> (&rows)[Rows]) {
+  static_assert(Rows == static_cast<std::size_t>(End),
+                "a table indexed by an enumeration needs a row for each of its keys");
+  if (!in_key_order(rows, &KeyedRow<decltype(End), Value>::key)) row_out_of_key_order();
+  std::array<Value, Rows> values{};
+  for (std::size_t i = 0; i < Rows; ++i) values[i] = rows[i].value;
   return values;
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 
-enum class Colour { Red, Green, Blue };
+enum class Colour { Red, Green, Blue, Count };
 using ColourRow = KeyedRow<Colour, int>;
 
 TEST(EnumTable, RowsStandInTheOrderOfTheirKeys) {
@@ -29,7 +29,7 @@ TEST(EnumTable, RowsStandInTheOrderOfTheirKeys) {
 
 TEST(EnumTable, ByKeyGivesTheValuesUnderTheirKeys) {
   constexpr auto values =
-      by_key<Colour, int>({{Colour::Red, 7}, {Colour::Green, 8}, {Colour::Blue, 9}});
+      by_key<Colour::Count, int>({{Colour::Red, 7}, {Colour::Green, 8}, {Colour::Blue, 9}});
   EXPECT_THAT(values, ElementsAre(7, 8, 9));
 }
 

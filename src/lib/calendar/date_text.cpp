@@ -12,7 +12,7 @@ namespace orv {
 namespace {
 
 // A letter stands for a digit of that part.
-constexpr auto kLayoutPatterns = by_key<DateLayout, std::string_view>({
+constexpr auto kLayoutPatterns = by_key<DateLayout::Count, std::string_view>({
     {DateLayout::Slashed, "MM/DD/YY"},
     {DateLayout::YYMMDD, "YYMMDD"},
     {DateLayout::MMDDYY, "MMDDYY"},

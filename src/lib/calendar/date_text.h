@@ -43,6 +43,7 @@ enum class DateLayout {
   CCYYMMDD = 4,            // The dBASE date.
   MMDDCCYY = 5,
   DDMMYY = 6,
+  Count,  // Of the layouts from 0.
 };
 
 // Empty for FreeForm.

@@ -21,7 +21,7 @@ struct Explanation {
   std::string_view second_line{};
 };
 
-constexpr auto kExplanations = by_key<FileErrorKind, Explanation>({
+constexpr auto kExplanations = by_key<FileErrorKind::Count, Explanation>({
     {FileErrorKind::None, {6, ""}},
     {FileErrorKind::Seek,
      {6, "A file seek error has occurred. Please contact VEK Technical Support", kSupportLine}},

@@ -17,6 +17,7 @@ enum class FileErrorKind {
   ReadOnly = 8,
   Open = 9,
   Close = 10,
+  Count,
 };
 
 // Shows the box over the screen until a key is pressed.

@@ -83,7 +83,7 @@ HelpDirectoryEntry unpack_entry(ConstBytes bytes) {
           .line_count = bytes[kLineCount.offset],
           .window = {bytes[kTopRow.offset], bytes[kLeftColumn.offset], bytes[kBottomRow.offset],
                      bytes[kRightColumn.offset]},
-          .style = style <= BoxStyle::Corners ? style : BoxStyle::Single};
+          .style = style < BoxStyle::Count ? style : BoxStyle::Single};
 }
 
 HelpDirectoryEntry find_entry(const platform::File& file, int number) {

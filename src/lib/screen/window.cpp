@@ -17,7 +17,7 @@ struct BoxCharacters {
   char bottom_left;
 };
 
-constexpr auto kBoxCharacters = by_key<BoxStyle, BoxCharacters>({
+constexpr auto kBoxCharacters = by_key<BoxStyle::Count, BoxCharacters>({
     {BoxStyle::Invisible, {'\0', '\0', '\0', '\0', '\0', '\0'}},
     {BoxStyle::Single, {line::kHorizontal, line::kVertical, '\xDA', '\xBF', '\xD9', '\xC0'}},
     {BoxStyle::Double, {line::kDoubleHorizontal, '\xBA', '\xC9', '\xBB', '\xBC', '\xC8'}},

@@ -29,6 +29,7 @@ enum class BoxStyle {
   DoubleHorizontal = 3,
   Band = 4,  // Blanks in the frame's colours.
   Corners = 5,
+  Count,
 };
 
 struct Frame {
