@@ -5,7 +5,8 @@
 
 #include "lib/result.h"
 
-// Indicator values of the suite's daily and weekly reports.
+// Indicator values of the suite's daily and weekly reports. Called only by the suite's other
+// programs.
 namespace orv::closed_report {
 
 // Which indicators an index counts through; the value is the number of the first one's label.

@@ -1,5 +1,6 @@
 #pragma once
 
+// The status screen of bundled report output. Called only by the suite's other programs.
 namespace orv::closed_report {
 
 // What bundled report output is busy with.

@@ -5,7 +5,8 @@
 #include "closed_report/settings.h"
 #include "lib/calendar/day_number.h"
 
-// The days that the suite's daily and weekly reports can be made for.
+// The days that the suite's daily and weekly reports can be made for. Called only by the suite's
+// other programs.
 namespace orv::closed_report {
 
 // The day that a report stands for: for a daily one (a code below 912) the latest trading day, for

@@ -21,7 +21,10 @@ enum class SettingAccess { Read, Write };
 
 // A setting is the file's first line without its blanks, cut to the setting's length.
 Result read_write_setting_file(Setting setting, SettingAccess access, std::string& text);
-// The same for "GENRPTS.IDX", the flags of bundled report output.
+
+// Called only by the suite's other programs, from here to the end.
+
+// The same as read_write_setting_file for "GENRPTS.IDX", the flags of bundled report output.
 Result read_write_bundle_flags(SettingAccess access, std::string& text);
 
 // "REPORT.CTR": one flag for each report, 'Y' when it is selected.

@@ -96,12 +96,12 @@ struct InterruptResult {
 InterruptResult invoke_interrupt(Interrupt number, InterruptRegisters registers);
 
 // The two halves of a far pointer. A segment stands for one 64 KiB stretch of the host's memory
-// for the rest of the run, and is never 0.
+// for the rest of the run, and is never 0. Called only by the suite's other programs.
 std::uint16_t far_pointer_segment(const void* pointer);
 std::uint16_t far_pointer_offset(const void* pointer);
 
 // Copies as much as both hold, in ascending order: a destination that begins inside the source is
-// filled with repeats of the bytes before it.
+// filled with repeats of the bytes before it. Called only by the suite's other programs.
 void far_copy(ConstBytes source, Bytes destination);
 
 struct Equipment {
