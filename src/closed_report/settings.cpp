@@ -42,11 +42,12 @@ constexpr std::array<int, kReportFlags> kOlderPlaces{0,  1,  2,  3,  4,  5,    6
 constexpr int kTickerReports[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11};
 constexpr int kGroupReports[] = {16, 17, 18, 19, 20, 21, 22, 23, 24};
 
-constexpr std::string_view kTableNames[] = {
+// The name of each kind of report file, at its place.
+constexpr std::string_view kReportFileNames[] = {
     "ORVRPT0", "ORVRPT1", "ORVRPTH", "ORVRPTI",    "ORVRPT2",     "ORVRPT3",  "ORVRPT4",
     "ORVRPT5", "ORVRPT6", "ORVRPT7", "ORVRPTA",    "ORVRPTB",     "ORVRPTC",  "ORVRPTD",
     "ORVRPTE", "ORVRPTF", "ORVRPTG", "ORVRPT.DBF", "CORVRPT.DBF", "ORVRC.IDX"};
-constexpr int kReportIndexKind = 19;
+static_assert(std::size(kReportFileNames) == kReportIndexKind + 1);
 
 // A file without a line leaves the text as it is.
 Result read_first_line(std::string_view path, std::string& text) {
@@ -101,7 +102,7 @@ bool any_report_selected(ReportGroup group, std::string_view flags) {
 
 std::string report_table_path(ReportPeriod period, int kind) {
   std::string name{static_cast<char>(period)};
-  if (kind >= 0 && kind < std::ssize(kTableNames)) name += kTableNames[kind];
+  if (kind >= 0 && kind <= kReportIndexKind) name += kReportFileNames[kind];
   return in_report_directory(name);
 }
 

@@ -41,8 +41,12 @@ bool any_report_selected(ReportGroup group, std::string_view flags);
 
 enum class ReportPeriod : char { Daily = 'D', Weekly = 'W' };
 
-// The kinds 0 to 19 are a period's tables and, last, its report index. Any other has no name, so
-// its path ends with the period's letter.
+// A period's report files go by kind: its tables are the kinds from 0, and its report index is the
+// kind after them.
+inline constexpr int kReportTableKinds = 19;
+inline constexpr int kReportIndexKind = kReportTableKinds;
+
+// Any other kind has no name, so its path ends with the period's letter.
 std::string report_table_path(ReportPeriod period, int kind);
 
 using ReportIndexLines = std::array<std::string, 55>;

@@ -15,7 +15,8 @@ namespace {
 
 // An option's symbol is its root, a letter for the month and one for the strike price.
 constexpr std::size_t kSeriesLetters = 2;
-constexpr std::size_t kLongestUnderlying = 6;
+// The field and the byte after it, which ends a five-letter underlying or holds a sixth letter.
+constexpr std::size_t kLongestUnderlying = kOptionUnderlying.width + 1;
 
 void describe_underlying(OptionLookup& option) {
   PositionRecord underlying{.ticker = option.underlying};
@@ -61,7 +62,7 @@ std::optional<std::string> read_option_file_root(std::string_view option_symbol)
 
   const auto file = platform::File::open(*path, platform::OpenMode::Read);
   std::array<std::uint8_t, kLongestUnderlying> symbol{};
-  const std::size_t length = file.read_at(kOptionUnderlyingOffset, symbol).bytes;
+  const std::size_t length = file.read_at(kOptionUnderlying.offset, symbol).bytes;
   if (length == 0) return std::nullopt;
   return get_text_at(symbol, {0, length});
 }

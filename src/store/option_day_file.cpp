@@ -7,14 +7,13 @@ namespace orv {
 namespace {
 
 constexpr ByteField kDayRing{0, 2 * kOptionRingDays};
-constexpr ByteField kUnderlying{kOptionUnderlyingOffset, 5};
 constexpr ByteField kKind{500, 1};
 constexpr ByteField kFirstDate{501, 2};
 constexpr ByteField kLastDate{503, 2};
 constexpr ByteField kBlockCount{505, 2};
 constexpr ByteField kFreeListHead{507, 2};
-static_assert(in_record_order({kDayRing, kUnderlying, kKind, kFirstDate, kLastDate, kBlockCount,
-                               kFreeListHead},
+static_assert(in_record_order({kDayRing, kOptionUnderlying, kKind, kFirstDate, kLastDate,
+                               kBlockCount, kFreeListHead},
                               kBlockSize));
 
 constexpr std::size_t ring_entry(std::size_t slot) {
@@ -30,7 +29,7 @@ void update_word(Block& block, std::size_t offset, std::int16_t value) {
 }  // namespace
 
 OptionRootHeader unpack_option_root_header(const Block& block) {
-  OptionRootHeader header{.underlying = get_text_at(block, kUnderlying),
+  OptionRootHeader header{.underlying = get_text_at(block, kOptionUnderlying),
                           .kind = static_cast<OptionFileKind>(block[kKind.offset]),
                           .first_date = get_word(block, kFirstDate.offset),
                           .last_date = get_word(block, kLastDate.offset),
@@ -46,7 +45,7 @@ void update_option_root_header(Block& block, const OptionRootHeader& header) {
   for (std::size_t slot = 0; slot < header.day_ring.size(); ++slot) {
     update_word(block, ring_entry(slot), header.day_ring[slot]);
   }
-  put_text_padded(block, kUnderlying, header.underlying);
+  put_text_padded(block, kOptionUnderlying, header.underlying);
   block[kKind.offset] = static_cast<std::uint8_t>(header.kind);
   update_word(block, kFirstDate.offset, header.first_date);
   update_word(block, kLastDate.offset, header.last_date);

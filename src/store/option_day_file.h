@@ -17,7 +17,8 @@ namespace orv {
 inline constexpr int kOptionHeaderBlock = 1;
 inline constexpr int kNoOptionBlock = 0;
 inline constexpr int kOptionRingDays = 244;
-inline constexpr std::size_t kOptionUnderlyingOffset = 492;
+// In the header block: the symbol of the root's underlying, NUL-padded.
+inline constexpr ByteField kOptionUnderlying{492, 5};
 
 // Files may hold any other letter.
 enum class OptionFileKind : char { History = 'H', CurrentDay = 'C' };

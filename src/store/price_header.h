@@ -26,21 +26,40 @@ inline constexpr std::size_t kLongestTicker = kTickerLayout.field(TickerField::T
 inline constexpr std::size_t kMostGroupMembers = 50;
 
 // A trendline is two points, each a day and a price (24 bits, in hundredths).
-struct TrendlinePlace {
-  int block;
-  std::size_t offset;
-};
 namespace trendline_point_at {
 inline constexpr ByteField kDay{0, 2};
 inline constexpr ByteField kPrice{2, 3};
 inline constexpr std::size_t kSize = 5;
 static_assert(in_record_order({kDay, kPrice}, kSize));
 }  // namespace trendline_point_at
+inline constexpr std::size_t kTrendlineSize = 2 * trendline_point_at::kSize;
+
+// Where a header keeps a trendline: the block and the offset of the line's first point in it.
+struct TrendlinePlace {
+  int block;
+  std::size_t offset;
+};
 using TrendlinePlaces = std::array<TrendlinePlace, 4>;
 
+// Where the lines begin. Each follows the one before it: a .DTA file has its four in its first
+// header block, and a .IDD file has two in each.
+inline constexpr int kSecondPriceHeaderBlock = kPriceHeaderBlock + 1;
+inline constexpr TrendlinePlace kStockTrendlines{kPriceHeaderBlock, 96};
+inline constexpr TrendlinePlace kGroupTrendlines{kPriceHeaderBlock, 69};
+inline constexpr TrendlinePlace kLaterGroupTrendlines{kSecondPriceHeaderBlock, 0};
+
+// The place of the line `count` lines after the one at `first`.
+constexpr TrendlinePlace trendline_after(TrendlinePlace first, std::size_t count) {
+  return {first.block, first.offset + count * kTrendlineSize};
+}
+
 constexpr TrendlinePlaces trendline_places(PriceFileType type) {
-  return type == PriceFileType::Stock ? TrendlinePlaces{{{1, 96}, {1, 106}, {1, 116}, {1, 126}}}
-                                      : TrendlinePlaces{{{1, 69}, {1, 79}, {2, 0}, {2, 10}}};
+  if (type == PriceFileType::Stock) {
+    return {kStockTrendlines, trendline_after(kStockTrendlines, 1),
+            trendline_after(kStockTrendlines, 2), trendline_after(kStockTrendlines, 3)};
+  }
+  return {kGroupTrendlines, trendline_after(kGroupTrendlines, 1), kLaterGroupTrendlines,
+          trendline_after(kLaterGroupTrendlines, 1)};
 }
 
 // Whether the prices of the day being loaded are final.

@@ -16,7 +16,7 @@ class Entering : public AccountTest {
  protected:
   // An option on ACME.
   void list_option(const std::string& symbol, const std::string& units) {
-    files.write("OPTIONS/DO_ACM.DAT", std::string(kOptionUnderlyingOffset, '\0') + "ACME\0\0"s);
+    files.write("OPTIONS/DO_ACM.DAT", std::string(kOptionUnderlying.offset, '\0') + "ACME\0\0"s);
     KeyedRecord series{kOptionSeriesLayout};
     series.set_text(OptionSeriesField::UnitsPerContract, units);
     auto list = KeyedFile::open(1, parameters().paths.option + "ACMEOPT", kOptionSeriesLayout);

@@ -71,7 +71,7 @@ TEST_F(ReportSettings, ReportFilesAreNamedAfterTheirPeriod) {
   parameters().paths.report = "R\\";
   EXPECT_EQ(report_table_path(ReportPeriod::Daily, 2), "R\\DORVRPTH");
   EXPECT_EQ(report_table_path(ReportPeriod::Weekly, 18), "R\\WCORVRPT.DBF");
-  EXPECT_EQ(report_table_path(ReportPeriod::Weekly, 20), "R\\W");
+  EXPECT_EQ(report_table_path(ReportPeriod::Weekly, kReportIndexKind + 1), "R\\W");
 
   EXPECT_EQ(write_report_index(ReportPeriod::Weekly, {"first"}), Result::Ok);
   std::vector<std::string> expected{"WRC", "first"};

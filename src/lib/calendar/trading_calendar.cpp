@@ -16,17 +16,26 @@ using platform::OpenMode;
 constexpr std::string_view kCacheFile = "holiday.idx";
 constexpr int kFirstCachedYear = 1970;
 
-// One year of the cache file. A record counts only when it names the year of its place.
-using HolidayRecord = std::array<std::uint8_t, 222>;
-constexpr std::size_t kYearOffset = 0;
-constexpr std::size_t kYearWidth = 2;  // The rest of the record follows it.
+// One year of the cache file: the year, then the name of each slot and then the day of each. A
+// record counts only when it names the year of its place.
+constexpr std::size_t kHolidayRecordSize = 222;
+using HolidayRecord = std::array<std::uint8_t, kHolidayRecordSize>;
+constexpr std::size_t kNameWidth = 20;
+constexpr std::size_t kDayWidth = 2;
+constexpr std::size_t kNamesWidth = HolidayTable::kSlots * kNameWidth;
+constexpr std::size_t kDaysWidth = HolidayTable::kSlots * kDayWidth;
+constexpr ByteField kYear{0, 2};
+constexpr ByteField kNames{2, kNamesWidth};
+constexpr ByteField kDays{202, kDaysWidth};
+static_assert(in_record_order({kYear, kNames, kDays}, kHolidayRecordSize));
+static_assert(kYear.offset == 0);  // The rest of the record follows it.
 
 constexpr ByteField name_field(std::size_t slot) {
-  return {2 + 20 * slot, 20};
+  return {kNames.offset + kNameWidth * slot, kNameWidth};
 }
 
-constexpr std::size_t day_offset(std::size_t slot) {
-  return 202 + 2 * slot;
+constexpr ByteField day_field(std::size_t slot) {
+  return {kDays.offset + kDayWidth * slot, kDayWidth};
 }
 
 constexpr std::int64_t place_of_year(int year) {
@@ -38,12 +47,12 @@ bool read_cached_year(int year) {
   // Reading only: a cache that cannot be written is still believed.
   const File cache = File::open(kCacheFile, OpenMode::Read);
   if (cache.read_at(place_of_year(year), record).bytes < record.size()) return false;
-  if (get_word(record, kYearOffset) != year) return false;
+  if (get_word(record, kYear.offset) != year) return false;
 
   HolidayTable& table = holiday_table();
   for (std::size_t slot = 0; slot < HolidayTable::kSlots; ++slot) {
     table.names[slot] = get_text_at(record, name_field(slot));
-    table.days[slot] = get_word(record, day_offset(slot));
+    table.days[slot] = get_word(record, day_field(slot).offset);
   }
   return true;
 }
@@ -51,18 +60,19 @@ bool read_cached_year(int year) {
 bool write_cached_year(int year) {
   const HolidayTable& table = holiday_table();
   HolidayRecord record{};
-  put_u16_le(record, kYearOffset, year);
+  put_u16_le(record, kYear.offset, year);
   for (std::size_t slot = 0; slot < HolidayTable::kSlots; ++slot) {
     put_text_padded(record, name_field(slot), table.names[slot]);
-    put_u16_le(record, day_offset(slot), table.days[slot]);
+    put_u16_le(record, day_field(slot).offset, table.days[slot]);
   }
   // The year goes last: a write that the disk cuts short leaves the place's old year, so that the
   // next program works the year out again instead of believing a record without its holidays.
-  const ConstBytes bytes{record};
+  const ConstBytes year_bytes = ConstBytes{record}.subspan(kYear.offset, kYear.width);
+  const ConstBytes rest = ConstBytes{record}.subspan(kYear.end());
   const std::int64_t place = place_of_year(year);
   File cache = File::open(kCacheFile, OpenMode::UpdateOrCreate);
-  return cache.write_at(place + kYearWidth, bytes.subspan(kYearWidth)) == Error::None &&
-         cache.write_at(place + kYearOffset, bytes.first(kYearWidth)) == Error::None &&
+  return cache.write_at(place + kYear.end(), rest) == Error::None &&
+         cache.write_at(place + kYear.offset, year_bytes) == Error::None &&
          cache.close() == Error::None;
 }
 
