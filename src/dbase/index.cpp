@@ -33,23 +33,22 @@ std::string index_path(std::string_view name) {
 
 Block new_header(std::string_view expression, EntryFormat format, Keys keys) {
   Block header{};
-  put_u32_le(header, kBlockCount.offset, 1);
-  put_u16_le(header, kKeySize.offset, static_cast<std::uint16_t>(format.key_size));
-  put_u16_le(header, kKeysPerBlock.offset, static_cast<std::uint16_t>(Node::capacity(format)));
-  put_u16_le(header, kKeyType.offset, kTextKeys);
-  put_u16_le(header, kEntrySize.offset, static_cast<std::uint16_t>(format.size));
+  put_u32(header, kBlockCount, 1);
+  put_u16(header, kKeySize, static_cast<std::uint16_t>(format.key_size));
+  put_u16(header, kKeysPerBlock, static_cast<std::uint16_t>(Node::capacity(format)));
+  put_u16(header, kKeyType, kTextKeys);
+  put_u16(header, kEntrySize, static_cast<std::uint16_t>(format.size));
   header[kUnique.offset] = static_cast<std::uint8_t>(keys);
   put_text_padded(header, kExpression, expression);
   return header;
 }
 
 bool is_sound(const Block& header, EntryFormat format, std::int64_t file_size) {
-  const BlockNumber root = get_ulong(header, kRoot.offset);
-  const BlockNumber blocks = get_ulong(header, kBlockCount.offset);
+  const BlockNumber root = get_u32(header, kRoot);
+  const BlockNumber blocks = get_u32(header, kBlockCount);
   return root != kNoBlock && root < blocks && blocks <= file_size / std::ssize(header) &&
-         get_uword(header, kKeyType.offset) == kTextKeys &&
-         get_uword(header, kKeySize.offset) == format.key_size &&
-         get_uword(header, kEntrySize.offset) == format.size;
+         get_u16(header, kKeyType) == kTextKeys && get_u16(header, kKeySize) == format.key_size &&
+         get_u16(header, kEntrySize) == format.size;
 }
 
 }  // namespace
@@ -60,9 +59,9 @@ Index::Index(Table& table, platform::File file, const Block& header, KeyExpressi
       keys_{header[kUnique.offset] != 0 ? Keys::Unique : Keys::MayRepeat},
       expression_{std::move(expression)},
       format_{expression_.key_size()},
-      tree_{{std::move(file), kLayout, get_ulong(header, kBlockCount.offset) - 1},
+      tree_{{std::move(file), kLayout, get_u32(header, kBlockCount) - 1},
             format_,
-            get_ulong(header, kRoot.offset)},
+            get_u32(header, kRoot)},
       run_{expression_},
       key_(format_.key_size, ' '),
       new_key_{key_} {}
@@ -157,8 +156,8 @@ void Index::close() {
   tree_.flush();
   RecordFile& blocks = tree_.blocks();
   if (blocks.changed()) {
-    put_u32_le(header_, kRoot.offset, tree_.root());
-    put_u32_le(header_, kBlockCount.offset, blocks.count() + 1);
+    put_u32(header_, kRoot, tree_.root());
+    put_u32(header_, kBlockCount, blocks.count() + 1);
     blocks.seal(header_);
   }
   blocks.close();

@@ -10,7 +10,7 @@ Node::Node(EntryFormat format, BlockNumber only_child) : format_{format}, is_lea
 }
 
 bool Node::load(ConstBytes block) {
-  const std::uint32_t keys = get_ulong(block, kCount.offset);
+  const std::uint32_t keys = get_u32(block, kCount);
   if (keys > capacity(format_)) {
     *this = Node{format_};
     return false;
@@ -65,13 +65,13 @@ void Node::keep_back(std::size_t position, Bytes block_for_front) {
 // In an inner node, with the child that follows them.
 void Node::store_keys(std::size_t first, std::size_t count, Bytes block) const {
   const std::size_t size = count * format_.size + (is_leaf_ ? 0 : sizeof(BlockNumber));
-  put_u32_le(block, kCount.offset, static_cast<std::uint32_t>(count));
+  put_u32(block, kCount, static_cast<std::uint32_t>(count));
   std::memcpy(&block[kEntriesAt], &bytes_[offset_of(first)], size);
   std::ranges::fill(block.subspan(kEntriesAt + size), 0);
 }
 
 void Node::set_child(std::size_t position, BlockNumber child) {
-  put_u32_le(bytes_, offset_of(position) + EntryFormat::kChild.offset, child);
+  put_u32(Bytes{bytes_}.subspan(offset_of(position)), EntryFormat::kChild, child);
 }
 
 void Node::make_room(std::size_t position, std::size_t entries) {

@@ -35,7 +35,7 @@ struct EntryFormat {
 
   // The first entry in the bytes.
   Entry decode(ConstBytes bytes) const {
-    return {text_of(bytes.subspan(kKeyAt, key_size)), get_long(bytes, kRecord.offset)};
+    return {text_of(bytes.subspan(kKeyAt, key_size)), get_i32(bytes, kRecord)};
   }
 
   std::size_t key_size;
@@ -69,7 +69,7 @@ class Node {
 
   Entry entry(std::size_t position) const { return format_.decode(from(position)); }
   BlockNumber child(std::size_t position) const {
-    return get_ulong(from(position), EntryFormat::kChild.offset);
+    return get_u32(from(position), EntryFormat::kChild);
   }
 
   void set_key(std::size_t position, std::string_view key);

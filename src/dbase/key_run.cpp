@@ -31,7 +31,7 @@ void KeyRun::add(const KeyExpression& expression, std::string_view record, Recor
   // An entry's child and padding stay zero from here on.
   if (offset == entries_.size()) entries_.resize(2 * offset + format_.size);
   const Bytes entry = Bytes{entries_}.subspan(offset, format_.size);
-  put_u32_le(entry, EntryFormat::kRecord.offset, static_cast<std::uint32_t>(number));
+  put_i32(entry, EntryFormat::kRecord, number);
   expression.evaluate(record, reinterpret_cast<char*>(&entry[EntryFormat::kKeyAt]));
 }
 
@@ -58,9 +58,9 @@ std::vector<std::size_t> KeyRun::varying_columns() const {
   std::vector<std::size_t> columns;
   for (std::size_t word = format_.size; word > EntryFormat::kKeyAt;) {
     word -= sizeof(std::uint32_t);
-    const std::uint32_t first = get_ulong(entries_, word);
+    const std::uint32_t first = get_u32(entries_, word);
     std::uint32_t differences = 0;
-    for (std::size_t i = 1; i < count_; ++i) differences |= first ^ get_ulong(entry_at(i), word);
+    for (std::size_t i = 1; i < count_; ++i) differences |= first ^ get_u32(entry_at(i), word);
     for (std::size_t byte = sizeof differences; byte-- > 0;) {
       if (static_cast<std::uint8_t>(differences >> 8 * byte) != 0) columns.push_back(word + byte);
     }

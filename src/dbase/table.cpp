@@ -71,7 +71,7 @@ std::vector<std::uint8_t> stamp(std::uint32_t count) {
   bytes[header_at::kYear.offset] = static_cast<std::uint8_t>(date.year - kFirstYear);
   bytes[header_at::kMonth.offset] = static_cast<std::uint8_t>(date.month);
   bytes[header_at::kDay.offset] = static_cast<std::uint8_t>(date.day);
-  put_u32_le(bytes, header_at::kCount.offset, count);
+  put_u32(bytes, header_at::kCount, count);
   return bytes;
 }
 
@@ -87,8 +87,8 @@ std::vector<std::uint8_t> new_header(const Fields& fields, std::uint16_t record_
     descriptor[descriptor_at::kDecimals.offset] = static_cast<std::uint8_t>(field.decimals);
   }
   header.push_back(kEndOfFields);
-  put_u16_le(header, header_at::kSize.offset, static_cast<std::uint16_t>(header.size()));
-  put_u16_le(header, header_at::kRecordSize.offset, record_size);
+  put_u16(header, header_at::kSize, static_cast<std::uint16_t>(header.size()));
+  put_u16(header, header_at::kRecordSize, record_size);
   return header;
 }
 
@@ -96,7 +96,7 @@ std::vector<std::uint8_t> new_header(const Fields& fields, std::uint16_t record_
 std::vector<std::uint8_t> read_header(const platform::File& file) {
   std::array<std::uint8_t, header_at::kFixedSize> fixed{};
   if (file.read_at(0, fixed).bytes != fixed.size()) return {};
-  std::vector<std::uint8_t> header(get_uword(fixed, header_at::kSize.offset));
+  std::vector<std::uint8_t> header(get_u16(fixed, header_at::kSize));
   if (header.size() < fixed.size() || file.read_at(0, header).bytes != header.size()) return {};
   return header;
 }
@@ -147,8 +147,8 @@ std::optional<Table> Table::open(std::string_view path) {
   if (header.empty() || header[header_at::kVersion.offset] != kVersion) return std::nullopt;
 
   Fields fields = fields_in(header);
-  const std::uint16_t record_size = get_uword(header, header_at::kRecordSize.offset);
-  const std::uint32_t count = get_ulong(header, header_at::kCount.offset);
+  const std::uint16_t record_size = get_u16(header, header_at::kRecordSize);
+  const std::uint32_t count = get_u32(header, header_at::kCount);
   if (lay_out(fields) != record_size || count > kMostRecords ||
       file.size() < std::ssize(header) + std::int64_t{count} * record_size) {
     return std::nullopt;

@@ -55,12 +55,12 @@ float hundredth_of(double value) {
   return static_cast<float>(value * 0.01f);
 }
 
-float get_hundredths(ConstBytes record, std::size_t offset) {
-  return hundredth_of(get_ulong(record, offset));
+float get_hundredths(ConstBytes record, NumberAt<kAmountSize> at) {
+  return hundredth_of(get_u32(record, at));
 }
 
-float get_ten_thousandths(ConstBytes record, std::size_t offset) {
-  return hundredth_of(get_hundredths(record, offset));
+float get_ten_thousandths(ConstBytes record, NumberAt<kAmountSize> at) {
+  return hundredth_of(get_hundredths(record, at));
 }
 
 std::uint32_t in_hundredths(double amount) {
@@ -72,12 +72,12 @@ std::uint32_t in_ten_thousandths(double amount) {
 }
 
 Comparison get_comparison(ConstBytes record, ComparisonLayout at) {
-  return {get_text_at(record, at.relation), get_hundredths(record, at.limit.offset)};
+  return {get_text_at(record, at.relation), get_hundredths(record, chosen(at.limit))};
 }
 
 void put_comparison(Bytes record, ComparisonLayout at, const Comparison& comparison) {
   put_text_padded(record, at.relation, comparison.relation);
-  put_u32_le(record, at.limit.offset, in_hundredths(comparison.limit));
+  put_u32(record, chosen(at.limit), in_hundredths(comparison.limit));
 }
 
 void pack_commission_rule(Bytes record, std::string_view key, const CommissionRule& rule) {
@@ -97,17 +97,17 @@ void pack_commission_schedule(Bytes record, std::string_view name,
   const std::size_t count = std::min(schedule.brackets.size(), kMostBrackets);
   put_text_padded(record, kName, name);
   record[kType.offset] = static_cast<std::uint8_t>(schedule.type);
-  put_u16_le(record, kBracketCount.offset, static_cast<std::uint16_t>(count));
+  put_u16(record, kBracketCount, static_cast<std::uint16_t>(count));
   if (count > 0) {
-    put_u24_le(record, kLowestThreshold.offset, in_hundredths(schedule.brackets[0].from));
+    put_u24(record, kLowestThreshold, in_hundredths(schedule.brackets[0].from));
   }
   for (std::size_t i = 0; i < count; ++i) {
     const Bracket& bracket = schedule.brackets[i];
     const std::size_t at = i * kAmountSize;
-    put_u32_le(record, kUpperThresholds.offset + at, in_hundredths(bracket.up_to));
-    put_u32_le(record, kRates.offset + at, in_ten_thousandths(bracket.percent_of_principal));
-    put_u32_le(record, kPerShareAmounts.offset + at, in_ten_thousandths(bracket.per_share));
-    put_u32_le(record, kFixedAmounts.offset + at, in_hundredths(bracket.fixed_amount));
+    put_u32(record, kUpperThresholds.offset + at, in_hundredths(bracket.up_to));
+    put_u32(record, kRates.offset + at, in_ten_thousandths(bracket.percent_of_principal));
+    put_u32(record, kPerShareAmounts.offset + at, in_ten_thousandths(bracket.per_share));
+    put_u32(record, kFixedAmounts.offset + at, in_hundredths(bracket.fixed_amount));
   }
 }
 
@@ -151,11 +151,11 @@ Result store_commission_rules(int slot, std::string_view code,
 
 std::optional<CommissionSchedule> build_commission_schedule(ConstBytes record) {
   using namespace schedule_at;
-  const std::size_t count = get_uword(record, kBracketCount.offset);
+  const std::size_t count = get_u16(record, kBracketCount);
   if (count > kMostBrackets) return std::nullopt;
 
   CommissionSchedule schedule{.type = static_cast<CommissionVariable>(record[kType.offset])};
-  float threshold = hundredth_of(get_u24_le(record, kLowestThreshold.offset));
+  float threshold = hundredth_of(get_u24(record, kLowestThreshold));
   for (std::size_t at = 0; at < count * kAmountSize; at += kAmountSize) {
     schedule.brackets.push_back(
         {.from = threshold,

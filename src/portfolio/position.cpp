@@ -80,8 +80,8 @@ constexpr ByteField characters_of(ByteField text) {
 struct FieldReader {
   ConstBytes bytes;
 
-  void operator()(std::int16_t& value, ByteField at) const { value = get_word(bytes, at.offset); }
-  void operator()(double& value, ByteField at) const { value = get_double(bytes, at.offset); }
+  void operator()(std::int16_t& value, ByteField at) const { value = get_i16(bytes, chosen(at)); }
+  void operator()(double& value, ByteField at) const { value = get_double(bytes, chosen(at)); }
   void operator()(std::string& text, ByteField at) const {
     text = get_text_at(bytes, characters_of(at));
   }
@@ -95,10 +95,8 @@ struct FieldReader {
 struct FieldWriter {
   Bytes bytes;
 
-  void operator()(std::int16_t value, ByteField at) const {
-    put_u16_le(bytes, at.offset, static_cast<std::uint16_t>(value));
-  }
-  void operator()(double value, ByteField at) const { put_double(bytes, at.offset, value); }
+  void operator()(std::int16_t value, ByteField at) const { put_i16(bytes, chosen(at), value); }
+  void operator()(double value, ByteField at) const { put_double(bytes, chosen(at), value); }
   void operator()(std::string_view text, ByteField at) const {
     const ByteField characters = characters_of(at);
     if (text == get_text_at(bytes, characters)) return;
@@ -109,7 +107,7 @@ struct FieldWriter {
   requires std::is_enum_v<Enum>
   void operator()(Enum letter, ByteField at) const {
     const auto code = static_cast<std::uint8_t>(letter);
-    if (code != bytes[at.offset]) put_u16_le(bytes, at.offset, code);
+    if (code != bytes[at.offset]) put_u16(bytes, chosen(at), code);
   }
 };
 

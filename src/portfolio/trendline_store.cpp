@@ -26,25 +26,27 @@ std::optional<BlocksByNumber> read_trendline_blocks(const PriceFileHandle& histo
 }
 
 TrendPoint get_point(const Block& block, std::size_t offset) {
-  return {get_signed_word(block, offset + kDay.offset), get_price24(block, offset + kPrice.offset)};
+  const ConstBytes point = ConstBytes{block}.subspan(offset, kSize);
+  return {get_signed_word(point, kDay), get_price24(point, kPrice)};
 }
 
 void put_point(Block& block, std::size_t offset, TrendPoint point) {
   // A float cannot hold every stored price, so one that was only read is not written again.
   if (point == get_point(block, offset)) return;
-  put_signed_word(block, offset + kDay.offset, point.day);
-  put_price24(block, offset + kPrice.offset, point.price);
+  const Bytes bytes = Bytes{block}.subspan(offset, kSize);
+  put_signed_word(bytes, kDay, point.day);
+  put_price24(bytes, kPrice, point.price);
 }
 
 }  // namespace
 
-float get_price24(ConstBytes record, std::size_t offset) {
-  return static_cast<float>(get_u24_le(record, offset)) * 0.01f;
+float get_price24(ConstBytes record, NumberAt<3> at) {
+  return static_cast<float>(get_u24(record, at)) * 0.01f;
 }
 
-void put_price24(Bytes record, std::size_t offset, float price) {
+void put_price24(Bytes record, NumberAt<3> at, float price) {
   const double hundredths = price > 0 ? std::min<double>((price + 0.005) * 100, kLargestU24) : 0;
-  put_u24_le(record, offset, static_cast<std::uint32_t>(hundredths));
+  put_u24(record, at, static_cast<std::uint32_t>(hundredths));
 }
 
 StoredTrendlines unpack_trendlines(const PriceFileHandle& history) {

@@ -11,8 +11,8 @@
 namespace orv::portfolio {
 
 // A price in three bytes of hundredths. One outside 0 to 167,772.15 is stored as the nearer limit.
-float get_price24(ConstBytes record, std::size_t offset);
-void put_price24(Bytes record, std::size_t offset, float price);
+float get_price24(ConstBytes record, NumberAt<3> at);
+void put_price24(Bytes record, NumberAt<3> at, float price);
 
 struct StoredTrendlines {
   Result result = Result::Ok;

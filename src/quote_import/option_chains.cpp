@@ -36,13 +36,13 @@ Result write_data_block(OptionDayFile& days, int number, Block block, ByteField 
 }
 
 Result write_linked(OptionDayFile& days, int number, Block block, int next) {
-  put_signed_word(block, kNextBlock.offset, static_cast<std::int16_t>(next));
+  put_signed_word(block, kNextBlock, static_cast<std::int16_t>(next));
   return write_data_block(days, number, block, kKeptText);
 }
 
 Result write_free_block(OptionDayFile& days, int number, std::int16_t next_free) {
   Block block{};
-  put_signed_word(block, kNextFreeBlock.offset, next_free);
+  put_signed_word(block, kNextFreeBlock, next_free);
   return write_data_block(days, number, block, kKeptWhenFreed);
 }
 
@@ -101,7 +101,7 @@ std::vector<ChainLink> read_chain(const OptionDayFile& days, int first_block) {
   if (first_block == kNoOptionBlock || !read_whole_block(days.file, first_block, block)) return {};
   for (int number = first_block;;) {
     chain.push_back({number, block});
-    number = get_word(block, kNextBlock.offset);
+    number = get_i16(block, kNextBlock);
     if (chain.size() == kLongestChain || !can_follow(days.header, number) ||
         std::ranges::count(chain, number, &ChainLink::number) > 0 ||
         !read_whole_block(days.file, number, block) || looks_free(block)) {
@@ -115,7 +115,7 @@ Allocation allocate_block(OptionDayFile& days, std::span<const int> taken) {
   const int head = std::exchange(header.free_list_head, kNoOptionBlock);
   if (Block block; can_follow(header, head) && std::ranges::count(taken, head) == 0 &&
                    read_whole_block(days.file, head, block) && looks_free(block)) {
-    header.free_list_head = get_word(block, kNextFreeBlock.offset);
+    header.free_list_head = get_i16(block, kNextFreeBlock);
     return {Result::Ok, head};
   }
   if (header.block_count == std::numeric_limits<std::int16_t>::max()) return {Result::Failed};

@@ -12,7 +12,11 @@ namespace {
 using namespace option_block;
 using namespace option_record;
 
-constexpr std::size_t kFractionOffset = sizeof(std::int16_t);
+// The two words of a price field.
+constexpr ByteField kWholePart{0, 2};
+constexpr ByteField kThirtySeconds{2, 2};
+static_assert(in_record_order({kWholePart, kThirtySeconds}, kFirstPrice.width));
+static_assert(kSecondPrice.width == kFirstPrice.width);
 constexpr double kLargestPrice = std::numeric_limits<std::int16_t>::max();
 
 // Cut off, but only after rounding to hundredths: 2.0312 is meant as two and one thirty-second.
@@ -23,14 +27,15 @@ std::int16_t thirty_seconds(float price) {
 }
 
 void put_price(Bytes record, ByteField price_field, float price) {
-  put_signed_word(record, price_field.offset, saturate_to_word(price));
-  put_signed_word(record, price_field.offset + kFractionOffset, thirty_seconds(price));
+  const Bytes words = record.subspan(price_field.offset, price_field.width);
+  put_signed_word(words, kWholePart, saturate_to_word(price));
+  put_signed_word(words, kThirtySeconds, thirty_seconds(price));
 }
 
 float get_price(ConstBytes record, ByteField price_field) {
-  return get_word(record, price_field.offset) +
-         static_cast<float>(get_word(record, price_field.offset + kFractionOffset)) /
-             kFinestDenominator;
+  const ConstBytes words = record.subspan(price_field.offset, price_field.width);
+  return get_i16(words, kWholePart) +
+         static_cast<float>(get_i16(words, kThirtySeconds)) / kFinestDenominator;
 }
 
 // Single precision may round a price up to the next whole number.
@@ -45,11 +50,11 @@ void encode_option_record(Bytes record, const OptionQuoteRecord& series) {
   put_text_padded(record, kSymbol, symbol);
   put_text_padded(record, kKeyLetters, key);
   const int key_number = leading_integer(key.substr(std::min(kKeyLetters.width, key.size())));
-  put_u24_le(record, kKeyNumber.offset, static_cast<std::uint32_t>(key_number));
+  put_u24(record, kKeyNumber, static_cast<std::uint32_t>(key_number));
   put_price(record, kFirstPrice, figures.first_price);
   put_price(record, kSecondPrice, figures.second_price);
-  put_u24_le(record, kVolume.offset, figures.volume);
-  put_u24_le(record, kOpenInterest.offset, figures.open_interest);
+  put_u24(record, kVolume, figures.volume);
+  put_u24(record, kOpenInterest, figures.open_interest);
 }
 
 }  // namespace
@@ -66,13 +71,13 @@ std::optional<OptionFigures> to_option_figures(const Quote& quote) {
 }
 
 OptionQuoteRecord decode_option_record(ConstBytes record) {
-  return {.symbol = get_text_at(record, kSymbol),
-          .series_key = get_text_at(record, kKeyLetters) +
-                        std::to_string(get_u24_le(record, kKeyNumber.offset)),
-          .figures = {.first_price = get_price(record, kFirstPrice),
-                      .second_price = get_price(record, kSecondPrice),
-                      .volume = get_u24_le(record, kVolume.offset),
-                      .open_interest = get_u24_le(record, kOpenInterest.offset)}};
+  return {
+      .symbol = get_text_at(record, kSymbol),
+      .series_key = get_text_at(record, kKeyLetters) + std::to_string(get_u24(record, kKeyNumber)),
+      .figures = {.first_price = get_price(record, kFirstPrice),
+                  .second_price = get_price(record, kSecondPrice),
+                  .volume = get_u24(record, kVolume),
+                  .open_interest = get_u24(record, kOpenInterest)}};
 }
 
 std::vector<Block> pack_option_day(const OptionSeriesTable& table) {

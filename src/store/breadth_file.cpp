@@ -1,7 +1,5 @@
 #include "store/breadth_file.h"
 
-#include <utility>
-
 #include "lib/files/file_access.h"
 #include "lib/program/parameters.h"
 
@@ -29,43 +27,49 @@ static_assert(in_record_order({kAdvances, kDeclines, kUnchanged, kTotal, kNewHig
                                kUpVolume, kDownVolume, kSVolume, kTVolume},
                               kBreadthSlotSize));
 
-constexpr std::pair<ByteField, std::int16_t BreadthDayRecord::*> kCounts[] = {
+// A member of the day's record beside its field, whose width is checked when compiled.
+template <typename Number, std::size_t Width = sizeof(Number)>
+struct MemberField {
+  NumberAt<Width> at;
+  Number BreadthDayRecord::*member;
+};
+
+constexpr MemberField<std::int16_t> kCounts[] = {
     {kAdvances, &BreadthDayRecord::advances},   {kDeclines, &BreadthDayRecord::declines},
     {kUnchanged, &BreadthDayRecord::unchanged}, {kTotal, &BreadthDayRecord::total},
     {kNewHighs, &BreadthDayRecord::new_highs},  {kNewLows, &BreadthDayRecord::new_lows}};
 
-constexpr std::pair<ByteField, std::uint32_t BreadthDayRecord::*> kVolumes[] = {
-    {kUpVolume, &BreadthDayRecord::up_volume},
-    {kDownVolume, &BreadthDayRecord::down_volume},
-    {kSVolume, &BreadthDayRecord::s_volume},
-    {kTVolume, &BreadthDayRecord::t_volume}};
+constexpr MemberField<std::uint32_t> kVolumes[] = {{kUpVolume, &BreadthDayRecord::up_volume},
+                                                   {kDownVolume, &BreadthDayRecord::down_volume},
+                                                   {kSVolume, &BreadthDayRecord::s_volume},
+                                                   {kTVolume, &BreadthDayRecord::t_volume}};
 
 }  // namespace
 
 BreadthDayRecord unpack_breadth_record(ConstBytes slot) {
   BreadthDayRecord record;
-  for (const auto& [field, count] : kCounts) record.*count = get_word(slot, field.offset);
-  for (const auto& [field, volume] : kVolumes) record.*volume = get_ulong(slot, field.offset);
+  for (const auto& [at, count] : kCounts) record.*count = get_i16(slot, at);
+  for (const auto& [at, volume] : kVolumes) record.*volume = get_u32(slot, at);
   return record;
 }
 
 void update_breadth_record(Bytes slot, const BreadthDayRecord& record) {
-  for (const auto& [field, count] : kCounts) put_signed_word(slot, field.offset, record.*count);
-  for (const auto& [field, volume] : kVolumes) put_u32_le(slot, field.offset, record.*volume);
+  for (const auto& [at, count] : kCounts) put_signed_word(slot, at, record.*count);
+  for (const auto& [at, volume] : kVolumes) put_u32(slot, at, record.*volume);
 }
 
 PriceDates unpack_breadth_header(const Block& block) {
-  const DayNumber last = get_signed_word(block, kLastDate.offset);
-  return {.first = get_signed_word(block, kFirstDate.offset),
+  const DayNumber last = get_signed_word(block, kLastDate);
+  return {.first = get_signed_word(block, kFirstDate),
           .last = last,
-          .last_final = get_signed_word(block, kLastFinalDate.offset),
+          .last_final = get_signed_word(block, kLastFinalDate),
           .previous_last = last};
 }
 
 void update_breadth_header(Block& block, const PriceDates& dates) {
-  put_signed_word(block, kFirstDate.offset, dates.first);
-  put_signed_word(block, kLastDate.offset, dates.last);
-  put_signed_word(block, kLastFinalDate.offset, dates.last_final);
+  put_signed_word(block, kFirstDate, dates.first);
+  put_signed_word(block, kLastDate, dates.last);
+  put_signed_word(block, kLastFinalDate, dates.last_final);
 }
 
 std::string breadth_file_path() {

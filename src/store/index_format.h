@@ -19,8 +19,8 @@ inline constexpr int kNumberLimit = 32767;
 inline constexpr ByteField kFreeLink{0, 2};
 
 // A block or record number.
-inline void put_number(Bytes bytes, ByteField field, int number) {
-  put_signed_word(bytes, field.offset, static_cast<std::int16_t>(number));
+inline void put_number(Bytes bytes, NumberAt<2> at, int number) {
+  put_signed_word(bytes, at, static_cast<std::int16_t>(number));
 }
 
 namespace header {

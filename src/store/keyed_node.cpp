@@ -31,10 +31,10 @@ int IndexNode::pointer(int number) const {
 std::optional<IndexNode> unpack_node(int block_number, const Block& block) {
   IndexNode node{.block = block_number,
                  .kind = NodeKind{block[format::kKind.offset]},
-                 .first_child = get_word(block, format::pointer(0).offset),
-                 .previous = get_word(block, format::kPrevious.offset),
-                 .parent = get_word(block, format::kParent.offset),
-                 .next = get_word(block, format::kNext.offset)};
+                 .first_child = get_i16(block, format::pointer(0)),
+                 .previous = get_i16(block, format::kPrevious),
+                 .parent = get_i16(block, format::kParent),
+                 .next = get_i16(block, format::kNext)};
   const int count = block[format::kCount.offset];
   if (node.kind > NodeKind::Inner || count > format::kMostKeys) return std::nullopt;
   if (count > 0 && block[format::start(1).offset] != kFirstStart) return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<IndexNode> unpack_node(int block_number, const Block& block) {
   for (int position = 1; position <= count; ++position) {
     const std::string_view key = stored_key(block, position);
     if (key <= key_before || key.find('\0') != key.npos) return std::nullopt;
-    node.entries.push_back({std::string{key}, get_word(block, format::pointer(position).offset)});
+    node.entries.push_back({std::string{key}, get_i16(block, chosen(format::pointer(position)))});
     key_before = key;
   }
   return node;
@@ -64,7 +64,7 @@ Block pack_node(const IndexNode& node) {
     const auto& [key, pointer] = node.entry(position);
     block[format::start(position).offset] = static_cast<std::uint8_t>(start);
     put_text_at(block, format::text_at(start), key);
-    put_number(block, format::pointer(position), pointer);
+    put_number(block, chosen(format::pointer(position)), pointer);
     start += key.size();
   }
   block[format::start(node.count() + 1).offset] = static_cast<std::uint8_t>(node_key_bytes(node));

@@ -15,8 +15,8 @@ struct KeyedPair::Pool {
   platform::File& file;
   std::size_t length;
   int first;
-  ByteField next_new;  // In the header.
-  ByteField first_free;
+  NumberAt<2> next_new;  // In the header.
+  NumberAt<2> first_free;
 };
 
 namespace {
@@ -92,7 +92,7 @@ std::optional<int> next_in_chain(const File& file, int number, std::size_t lengt
   Block buffer{};
   const Bytes unit = Bytes{buffer}.first(length);
   if (!read_whole(file, number, unit)) return std::nullopt;
-  const int next = get_word(unit, index_format::kFreeLink.offset);
+  const int next = get_i16(unit, index_format::kFreeLink);
   put_number(unit, index_format::kFreeLink, 0);
   return all_zero(unit) && next != number ? std::optional{next} : std::nullopt;
 }
@@ -113,7 +113,7 @@ Result KeyedPair::open_files() {
   }
   if (read_whole(index_, header::kBlock, header_) &&
       get_text_at(header_, header::kMagic) == header::kMagicText) {
-    if (!data_.is_open() && get_word(header_, header::kNextNewRecord.offset) != kFirstRecord) {
+    if (!data_.is_open() && get_i16(header_, header::kNextNewRecord) != kFirstRecord) {
       return refuse(kKeyedDataExtension);
     }
     put_stamp(header_);
@@ -213,11 +213,11 @@ void KeyedPair::stamp() {
 }
 
 int KeyedPair::root(int index) const {
-  return get_word(header_, header::root(index).offset);
+  return get_i16(header_, chosen(header::root(index)));
 }
 
 void KeyedPair::write_root(int index, int block) {
-  put_number(header_, header::root(index), block);
+  put_number(header_, chosen(header::root(index)), block);
   write_header();
 }
 
@@ -231,8 +231,8 @@ KeyedPair::Pool KeyedPair::records(std::size_t length) {
 }
 
 int KeyedPair::allocate(const Pool& pool) {
-  const int next_new = get_word(header_, pool.next_new.offset);
-  int number = get_word(header_, pool.first_free.offset);
+  const int next_new = get_i16(header_, pool.next_new);
+  int number = get_i16(header_, pool.first_free);
   const bool in_range = number >= pool.first && number < next_new;
   const auto rest = in_range ? next_in_chain(pool.file, number, pool.length) : std::nullopt;
   // A chain that leads to anything in use is given up, which costs only its space.
@@ -249,7 +249,7 @@ int KeyedPair::allocate(const Pool& pool) {
 
 void KeyedPair::release(const Pool& pool, int number) {
   Block unit{};
-  put_number(unit, index_format::kFreeLink, get_word(header_, pool.first_free.offset));
+  put_number(unit, index_format::kFreeLink, get_i16(header_, pool.first_free));
   write(pool.file, number, ConstBytes{unit}.first(pool.length));
   put_number(header_, pool.first_free, number);
   write_header();
@@ -289,18 +289,17 @@ void KeyedPair::free_record(int number, std::size_t length) {
 }
 
 void KeyedPair::claim_record(int number) {
-  if (number < get_word(header_, header::kNextNewRecord.offset)) return;
+  if (number < get_i16(header_, header::kNextNewRecord)) return;
   put_number(header_, header::kNextNewRecord, number + 1);
   write_header();
 }
 
 int KeyedPair::last_block() const {
-  return std::min(get_word(header_, header::kNextNewBlock.offset) - 1,
-                  whole_units(index_, kBlockSize));
+  return std::min(get_i16(header_, header::kNextNewBlock) - 1, whole_units(index_, kBlockSize));
 }
 
 int KeyedPair::last_record(std::size_t length) const {
-  return std::min(get_word(header_, header::kNextNewRecord.offset) - 1, whole_units(data_, length));
+  return std::min(get_i16(header_, header::kNextNewRecord) - 1, whole_units(data_, length));
 }
 
 bool KeyedPair::data_file_reaches(int record, std::size_t length) const {

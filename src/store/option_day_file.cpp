@@ -22,8 +22,8 @@ constexpr std::size_t ring_entry(std::size_t slot) {
 
 // The file's words are read plainly, so a negative one, which only damage puts there, would change
 // with every rewrite.
-void update_word(Block& block, std::size_t offset, std::int16_t value) {
-  if (get_word(block, offset) != value) put_signed_word(block, offset, value);
+void update_word(Block& block, NumberAt<2> at, std::int16_t value) {
+  if (get_i16(block, at) != value) put_signed_word(block, at, value);
 }
 
 }  // namespace
@@ -31,12 +31,12 @@ void update_word(Block& block, std::size_t offset, std::int16_t value) {
 OptionRootHeader unpack_option_root_header(const Block& block) {
   OptionRootHeader header{.underlying = get_text_at(block, kOptionUnderlying),
                           .kind = static_cast<OptionFileKind>(block[kKind.offset]),
-                          .first_date = get_word(block, kFirstDate.offset),
-                          .last_date = get_word(block, kLastDate.offset),
-                          .block_count = get_word(block, kBlockCount.offset),
-                          .free_list_head = get_word(block, kFreeListHead.offset)};
+                          .first_date = get_i16(block, kFirstDate),
+                          .last_date = get_i16(block, kLastDate),
+                          .block_count = get_i16(block, kBlockCount),
+                          .free_list_head = get_i16(block, kFreeListHead)};
   for (std::size_t slot = 0; slot < header.day_ring.size(); ++slot) {
-    header.day_ring[slot] = get_word(block, ring_entry(slot));
+    header.day_ring[slot] = get_i16(block, ring_entry(slot));
   }
   return header;
 }
@@ -47,10 +47,10 @@ void update_option_root_header(Block& block, const OptionRootHeader& header) {
   }
   put_text_padded(block, kOptionUnderlying, header.underlying);
   block[kKind.offset] = static_cast<std::uint8_t>(header.kind);
-  update_word(block, kFirstDate.offset, header.first_date);
-  update_word(block, kLastDate.offset, header.last_date);
-  update_word(block, kBlockCount.offset, header.block_count);
-  update_word(block, kFreeListHead.offset, header.free_list_head);
+  update_word(block, kFirstDate, header.first_date);
+  update_word(block, kLastDate, header.last_date);
+  update_word(block, kBlockCount, header.block_count);
+  update_word(block, kFreeListHead, header.free_list_head);
 }
 
 std::optional<std::string> option_file_path(std::string_view option_data_path,

@@ -9,14 +9,14 @@ namespace orv {
 
 inline constexpr std::uint32_t kLargestU24 = 0xFFFFFF;
 
-constexpr std::uint32_t get_u24_le(ConstBytes record, std::size_t offset) {
-  return get_uword(record, offset) | std::uint32_t{record[offset + 2]} << 16;
+constexpr std::uint32_t get_u24(ConstBytes record, NumberAt<3> at) {
+  return get_u16(record, at.offset) | std::uint32_t{record[at.offset + 2]} << 16;
 }
 
 // Writes the three low bytes of the value.
-constexpr void put_u24_le(Bytes record, std::size_t offset, std::uint32_t value) {
-  put_u16_le(record, offset, static_cast<std::uint16_t>(value));
-  record[offset + 2] = static_cast<std::uint8_t>(value >> 16);
+constexpr void put_u24(Bytes record, NumberAt<3> at, std::uint32_t value) {
+  put_u16(record, at.offset, static_cast<std::uint16_t>(value));
+  record[at.offset + 2] = static_cast<std::uint8_t>(value >> 16);
 }
 
 }  // namespace orv

@@ -74,14 +74,14 @@ PriceRecordLayout PriceFileHeader::record_layout() const {
 PriceFileHeader unpack_price_header(const Block& block, PriceFileType type,
                                     std::string_view ticker) {
   const HeaderLayout& layout = layout_of(type);
-  const DayNumber last_date = get_signed_word(block, layout.last_date.offset);
+  const DayNumber last_date = get_signed_word(block, chosen(layout.last_date));
   PriceFileHeader header{
       .ticker = std::string{ticker},
       .name = get_text_at(block, layout.name),
       .status = static_cast<char>(block[layout.status.offset]),
-      .dates = {.first = get_signed_word(block, layout.first_date.offset),
+      .dates = {.first = get_signed_word(block, chosen(layout.first_date)),
                 .last = last_date,
-                .last_final = get_signed_word(block, layout.last_final_date.offset),
+                .last_final = get_signed_word(block, chosen(layout.last_final_date)),
                 .previous_last = last_date}};
   if (type == PriceFileType::Stock) {
     header.kind = static_cast<SecurityKind>(block[layout.kind.offset]);
@@ -102,9 +102,9 @@ void update_price_header(Block& block, const PriceFileHeader& header) {
   put_text_padded(block, layout.name, header.name);
   block[layout.kind.offset] = std::visit(letter, header.kind);
   block[layout.status.offset] = letter(header.status);
-  put_signed_word(block, layout.first_date.offset, header.dates.first);
-  put_signed_word(block, layout.last_date.offset, header.dates.last);
-  put_signed_word(block, layout.last_final_date.offset, header.dates.last_final);
+  put_signed_word(block, chosen(layout.first_date), header.dates.first);
+  put_signed_word(block, chosen(layout.last_date), header.dates.last);
+  put_signed_word(block, chosen(layout.last_final_date), header.dates.last_final);
   if (header.type() == PriceFileType::Group) return;
 
   block[kStockFormat.offset] = letter(header.format);

@@ -35,10 +35,10 @@ constexpr std::size_t open_interest_offset(PriceFormat format) {
 double get_price(ConstBytes record, PricePlace place, PriceFormat format) {
   const std::size_t offset = place * price_size(format);
   const std::size_t fraction = offset + kWholePartSize;
-  const double whole = get_uword(record, offset);
+  const double whole = get_u16(record, offset);
   switch (format) {
-    case PriceFormat::Integer: return get_long(record, offset);
-    case PriceFormat::FourDecimals: return whole + get_uword(record, fraction) * 0.0001;
+    case PriceFormat::Integer: return get_i32(record, offset);
+    case PriceFormat::FourDecimals: return whole + get_u16(record, fraction) * 0.0001;
     case PriceFormat::TwoDecimals: return whole + record[fraction] * 0.01;
     case PriceFormat::Fraction: return whole + record[fraction] * 3125.0 * 0.00001;
     default: return whole;
@@ -51,15 +51,15 @@ void put_price(Bytes record, std::size_t place, PriceFormat format, double price
   const std::size_t offset = place * price_size(format);
   const auto whole = static_cast<std::int32_t>(price);
   if (format == PriceFormat::Integer) {
-    put_u32_le(record, offset, static_cast<std::uint32_t>(whole));
+    put_i32(record, offset, whole);
     return;
   }
-  put_u16_le(record, offset, static_cast<std::uint16_t>(whole));
+  put_u16(record, offset, static_cast<std::uint16_t>(whole));
 
   const std::size_t at = offset + kWholePartSize;
   const double fraction = static_cast<float>(price - whole);
   if (format == PriceFormat::FourDecimals) {
-    put_u16_le(record, at, static_cast<std::uint16_t>((fraction + 0.00005) * 10000));
+    put_u16(record, at, static_cast<std::uint16_t>((fraction + 0.00005) * 10000));
   } else if (format == PriceFormat::TwoDecimals) {
     record[at] = static_cast<std::uint8_t>((fraction + 0.005) * 100);
   } else if (format == PriceFormat::Fraction) {
@@ -93,10 +93,10 @@ DailyPrices unpack_price_record(ConstBytes record, PriceRecordLayout layout) {
   if (kind == SecurityKind::MutualFund) {
     prices.high = prices.close;
   } else {
-    prices.volume = get_long(record, volume_offset(format));
+    prices.volume = get_i32(record, volume_offset(format));
   }
   if (has_open_interest(kind)) {
-    prices.open_interest = get_long(record, open_interest_offset(format));
+    prices.open_interest = get_i32(record, open_interest_offset(format));
   }
   return prices;
 }
@@ -118,11 +118,10 @@ bool pack_price_record(PriceRecord record, PriceRecordLayout layout, DailyPrices
     put_price(record, place, format, in_order[place]);
   }
   if (!is_fund) {
-    put_u32_le(record, volume_offset(format), static_cast<std::uint32_t>(prices.volume));
+    put_i32(record, volume_offset(format), prices.volume);
   }
   if (has_open_interest(layout.kind)) {
-    put_u32_le(record, open_interest_offset(format),
-               static_cast<std::uint32_t>(prices.open_interest));
+    put_i32(record, open_interest_offset(format), prices.open_interest);
   }
   return true;
 }

@@ -12,10 +12,10 @@ class ReportBuild : public ReportTest {
   std::vector<std::string> records(const std::string& table) const {
     const std::string file = files.read("REPORTS/" + table);
     const std::vector<std::uint8_t> bytes(file.begin(), file.end());
-    const std::size_t header = get_uword(bytes, 8);
-    const std::size_t length = get_uword(bytes, 10);
+    const std::size_t header = get_u16(bytes, 8);
+    const std::size_t length = get_u16(bytes, 10);
     std::vector<std::string> rows;
-    for (std::size_t n = 0; n < get_ulong(bytes, 4); ++n) {
+    for (std::size_t n = 0; n < get_u32(bytes, 4); ++n) {
       rows.push_back(file.substr(header + n * length, length));
     }
     return rows;

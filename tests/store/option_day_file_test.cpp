@@ -51,10 +51,10 @@ TEST(OptionRootMap, TheFirstThreeCharactersDecide) {
 
 TEST(PackedInteger, TakesThreeBytesLowFirst) {
   std::array<std::uint8_t, 5> bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-  EXPECT_EQ(get_u24_le(bytes, 1), 16'777'215U);
-  put_u24_le(bytes, 1, 0x7010203);
+  EXPECT_EQ(get_u24(bytes, 1), 16'777'215U);
+  put_u24(bytes, 1, 0x7010203);
   EXPECT_THAT(bytes, testing::ElementsAre(0xFF, 3, 2, 1, 0xFF));
-  EXPECT_EQ(get_u24_le(bytes, 1), 0x010203U);
+  EXPECT_EQ(get_u24(bytes, 1), 0x010203U);
 }
 
 }  // namespace

@@ -47,12 +47,12 @@ bool read_cached_year(int year) {
   // Reading only: a cache that cannot be written is still believed.
   const File cache = File::open(kCacheFile, OpenMode::Read);
   if (cache.read_at(place_of_year(year), record).bytes < record.size()) return false;
-  if (get_word(record, kYear.offset) != year) return false;
+  if (get_i16(record, kYear) != year) return false;
 
   HolidayTable& table = holiday_table();
   for (std::size_t slot = 0; slot < HolidayTable::kSlots; ++slot) {
     table.names[slot] = get_text_at(record, name_field(slot));
-    table.days[slot] = get_word(record, day_field(slot).offset);
+    table.days[slot] = get_i16(record, chosen(day_field(slot)));
   }
   return true;
 }
@@ -60,10 +60,10 @@ bool read_cached_year(int year) {
 bool write_cached_year(int year) {
   const HolidayTable& table = holiday_table();
   HolidayRecord record{};
-  put_u16_le(record, kYear.offset, year);
+  put_i16(record, kYear, year);
   for (std::size_t slot = 0; slot < HolidayTable::kSlots; ++slot) {
     put_text_padded(record, name_field(slot), table.names[slot]);
-    put_u16_le(record, day_field(slot).offset, table.days[slot]);
+    put_i16(record, chosen(day_field(slot)), table.days[slot]);
   }
   // The year goes last: a write that the disk cuts short leaves the place's old year, so that the
   // next program works the year out again instead of believing a record without its holidays.

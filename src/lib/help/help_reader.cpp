@@ -12,7 +12,7 @@ using namespace help_format;
 // Walks linked blocks, until the chain ends, leaves the file or comes back on itself.
 class BlockChain {
  public:
-  BlockChain(const platform::File& file, BlockNumber first, ByteField link)
+  BlockChain(const platform::File& file, BlockNumber first, NumberAt<2> link)
       : file_{file}, link_{link}, next_{first} {}
 
   bool advance() {
@@ -20,7 +20,7 @@ class BlockChain {
     block_.fill(0);
     if (read_block(file_, next_, block_) <= 0) return false;
     visited_.push_back(next_);
-    next_ = get_uword(block_, link_.offset);
+    next_ = get_u16(block_, link_);
     return true;
   }
 
@@ -29,7 +29,7 @@ class BlockChain {
 
  private:
   const platform::File& file_;
-  ByteField link_;
+  NumberAt<2> link_;
   BlockNumber next_;
   Block block_{};
   std::vector<BlockNumber> visited_;
@@ -79,7 +79,7 @@ class RecordReader {
 
 HelpDirectoryEntry unpack_entry(ConstBytes bytes) {
   const auto style = static_cast<BoxStyle>(bytes[kFrameStyle.offset]);
-  return {.first_block = get_uword(bytes, kFirstTextBlock.offset),
+  return {.first_block = get_u16(bytes, kFirstTextBlock),
           .line_count = bytes[kLineCount.offset],
           .window = {bytes[kTopRow.offset], bytes[kLeftColumn.offset], bytes[kBottomRow.offset],
                      bytes[kRightColumn.offset]},

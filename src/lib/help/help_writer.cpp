@@ -53,18 +53,18 @@ bool read_linked_block(const File& file, BlockNumber number, Block& block) {
 
 // Takes the head of the free chain, or else the file's end, and notes that in block 1.
 std::optional<BlockNumber> next_text_block(const File& file, Block& first_directory) {
-  if (const BlockNumber free = get_uword(first_directory, kFreeChain.offset); free != kNoBlock) {
+  if (const BlockNumber free = get_u16(first_directory, kFreeChain); free != kNoBlock) {
     Block block;
     if (!read_linked_block(file, free, block)) return std::nullopt;
-    put_u16_le(first_directory, kFreeChain.offset, get_uword(block, kNextBlock.offset));
+    put_u16(first_directory, kFreeChain, get_u16(block, kNextBlock));
     return free;
   }
-  const BlockNumber end = get_uword(first_directory, kFileEnd.offset);
+  const BlockNumber end = get_u16(first_directory, kFileEnd);
   if (end <= kFirstDirectory || end == std::numeric_limits<BlockNumber>::max()) {
     show_file_error(FileErrorKind::Write, "FILE WRITE ERROR");
     return std::nullopt;
   }
-  put_u16_le(first_directory, kFileEnd.offset, end + 1);
+  put_u16(first_directory, kFileEnd, end + 1);
   return end;
 }
 
@@ -73,15 +73,15 @@ bool release_text_blocks(File& file, std::span<const BlockNumber> tail, Block& f
   if (tail.empty()) return true;
   Block last;
   if (!read_linked_block(file, tail.back(), last)) return false;
-  put_u16_le(last, kNextBlock.offset, get_uword(first_directory, kFreeChain.offset));
-  put_u16_le(first_directory, kFreeChain.offset, tail.front());
+  put_u16(last, kNextBlock, get_u16(first_directory, kFreeChain));
+  put_u16(first_directory, kFreeChain, tail.front());
   return !failed(write_block(file, tail.back(), last));
 }
 
 bool write_chain(File& file, std::span<const BlockNumber> chain, std::span<const Block> text) {
   for (std::size_t i = 0; i < chain.size(); ++i) {
     Block block = text[i];
-    put_u16_le(block, kNextBlock.offset, i + 1 < chain.size() ? chain[i + 1] : kNoBlock);
+    put_u16(block, kNextBlock, i + 1 < chain.size() ? chain[i + 1] : kNoBlock);
     if (failed(write_block(file, chain[i], block))) return false;
   }
   return true;
@@ -98,8 +98,8 @@ bool fits_format(const HelpMessage& message) {
 Result write_empty_directories(File& file, int count) {
   for (int number = kFirstDirectory; number <= count; ++number) {
     Block directory{};
-    if (number == kFirstDirectory) put_u16_le(directory, kFileEnd.offset, count + 1);
-    if (number < count) put_u16_le(directory, kNextDirectory.offset, number + 1);
+    if (number == kFirstDirectory) put_u16(directory, kFileEnd, count + 1);
+    if (number < count) put_u16(directory, kNextDirectory, number + 1);
     if (const Result written = write_block(file, number, directory); failed(written)) {
       return written;
     }
@@ -108,7 +108,7 @@ Result write_empty_directories(File& file, int count) {
 }
 
 void pack_entry(const HelpMessage& message, BlockNumber first_block, Bytes entry) {
-  put_u16_le(entry, kFirstTextBlock.offset, first_block);
+  put_u16(entry, kFirstTextBlock, first_block);
   entry[kLineCount.offset] = static_cast<std::uint8_t>(message.lines.size());
   entry[kTopRow.offset] = static_cast<std::uint8_t>(message.window.top);
   entry[kBottomRow.offset] = static_cast<std::uint8_t>(message.window.bottom);

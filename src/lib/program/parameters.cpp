@@ -63,7 +63,7 @@ constexpr std::pair<ColourPair ScreenColours::*, ByteField> kColourPairs[] = {
 };
 
 void unpack(const Block& block, ParameterBlock& settings) {
-  settings.last_market_date = get_signed_word(block, kLastMarketDate.offset);
+  settings.last_market_date = get_signed_word(block, kLastMarketDate);
   settings.video_mode_code = block[kVideoModeCode.offset];
   settings.kept_bytes = {block[kKeptBytes.offset], block[kKeptBytes.offset + 1]};
   for (const auto& [member, field] : kPaths) {
@@ -114,7 +114,7 @@ Result exchange_settings(ParameterMode mode, platform::File& file) {
   if (mode == ParameterMode::Read) return Result::Ok;
 
   if (mode == ParameterMode::AdvanceMarketDate) settings.last_market_date = last_trading_day();
-  put_signed_word(block, kLastMarketDate.offset, settings.last_market_date);
+  put_signed_word(block, kLastMarketDate, settings.last_market_date);
   return write_block(file, 1, block);
 }
 
@@ -139,7 +139,7 @@ Result load_parameters(ParameterMode mode) {
 
 Block pack_parameters(const ParameterBlock& settings) {
   Block block{};
-  put_signed_word(block, kLastMarketDate.offset, settings.last_market_date);
+  put_signed_word(block, kLastMarketDate, settings.last_market_date);
   pack_kept_settings(settings, block);
   for (const auto& [member, field] : kPaths) put_text_padded(block, field, settings.paths.*member);
   std::ranges::copy(settings.date_format.order, &block[kDateOrder.offset]);

@@ -26,16 +26,16 @@ void put_text_padded(Bytes record, ByteField field, std::string_view text) {
   put_text_at(area, 0, text);
 }
 
-std::int16_t get_signed_word(ConstBytes record, std::size_t offset) {
-  const int high = record[offset + 1];
-  if (high < kSmallNegativeMark) return get_word(record, offset);
-  const int above_value = high == kSmallNegativeMark ? record[offset] : get_word(record, offset);
+std::int16_t get_signed_word(ConstBytes record, NumberAt<2> at) {
+  const int high = record[at.offset + 1];
+  if (high < kSmallNegativeMark) return get_i16(record, at);
+  const int above_value = high == kSmallNegativeMark ? record[at.offset] : get_i16(record, at);
   return static_cast<std::int16_t>(above_value - kByteValues);
 }
 
-void put_signed_word(Bytes record, std::size_t offset, std::int16_t value) {
-  put_u16_le(record, offset, static_cast<std::uint16_t>(value < 0 ? value + kByteValues : value));
-  if (value < 0 && value >= -kByteValues) record[offset + 1] = kSmallNegativeMark;
+void put_signed_word(Bytes record, NumberAt<2> at, std::int16_t value) {
+  put_u16(record, at, static_cast<std::uint16_t>(value < 0 ? value + kByteValues : value));
+  if (value < 0 && value >= -kByteValues) record[at.offset + 1] = kSmallNegativeMark;
 }
 
 }  // namespace orv

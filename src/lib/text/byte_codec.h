@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -52,46 +53,86 @@ constexpr int compare_text(std::string_view a, std::string_view b) {
   return a.compare(b);
 }
 
-constexpr std::uint16_t get_uword(ConstBytes record, std::size_t offset) {
-  return static_cast<std::uint16_t>(record[offset] | record[offset + 1] << 8);
+// Called only where a number is given a field of another width, which a constant expression cannot
+// do: the compiler names it in its message.
+void field_of_another_width();
+
+// A field that is not a constant, such as one of a layout chosen at run time.
+struct ChosenField {
+  ByteField field;
+};
+
+constexpr ChosenField chosen(ByteField field) {
+  return {field};
 }
 
-constexpr std::int16_t get_word(ConstBytes record, std::size_t offset) {
-  return static_cast<std::int16_t>(get_uword(record, offset));
+// Where a number of `Width` bytes lies in a record, as the calls below take it: at an offset, or in
+// a field, whose width must be the number's. A constant ByteField of another width does not
+// compile. Any other field is passed as chosen(field), and its width is checked by an assertion,
+// which the optimised programs leave out.
+template <std::size_t Width>
+struct NumberAt {
+  std::size_t offset;
+
+  constexpr NumberAt(std::size_t number_offset) : offset{number_offset} {}
+  consteval NumberAt(ByteField field) : offset{field.offset} {
+    if (field.width != Width) field_of_another_width();
+  }
+  constexpr NumberAt(ChosenField chosen_field) : offset{chosen_field.field.offset} {
+    assert(chosen_field.field.width == Width);
+  }
+};
+
+// Little-endian numbers; the signed ones in two's complement.
+constexpr std::uint16_t get_u16(ConstBytes record, NumberAt<2> at) {
+  return static_cast<std::uint16_t>(record[at.offset] | record[at.offset + 1] << 8);
 }
 
-constexpr std::uint32_t get_ulong(ConstBytes record, std::size_t offset) {
-  return get_uword(record, offset) | std::uint32_t{get_uword(record, offset + 2)} << 16;
+constexpr void put_u16(Bytes record, NumberAt<2> at, std::uint16_t value) {
+  record[at.offset] = static_cast<std::uint8_t>(value);
+  record[at.offset + 1] = static_cast<std::uint8_t>(value >> 8);
 }
 
-constexpr std::int32_t get_long(ConstBytes record, std::size_t offset) {
-  return static_cast<std::int32_t>(get_ulong(record, offset));
+constexpr std::int16_t get_i16(ConstBytes record, NumberAt<2> at) {
+  return static_cast<std::int16_t>(get_u16(record, at));
 }
 
-constexpr double get_double(ConstBytes record, std::size_t offset) {
-  return std::bit_cast<double>(get_ulong(record, offset) |
-                               std::uint64_t{get_ulong(record, offset + 4)} << 32);
+constexpr void put_i16(Bytes record, NumberAt<2> at, std::int16_t value) {
+  put_u16(record, at, static_cast<std::uint16_t>(value));
 }
 
-constexpr void put_u16_le(Bytes record, std::size_t offset, std::uint16_t value) {
-  record[offset] = static_cast<std::uint8_t>(value);
-  record[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+constexpr std::uint32_t get_u32(ConstBytes record, NumberAt<4> at) {
+  return get_u16(record, at.offset) | std::uint32_t{get_u16(record, at.offset + 2)} << 16;
 }
 
-constexpr void put_u32_le(Bytes record, std::size_t offset, std::uint32_t value) {
-  put_u16_le(record, offset, static_cast<std::uint16_t>(value));
-  put_u16_le(record, offset + 2, static_cast<std::uint16_t>(value >> 16));
+constexpr void put_u32(Bytes record, NumberAt<4> at, std::uint32_t value) {
+  put_u16(record, at.offset, static_cast<std::uint16_t>(value));
+  put_u16(record, at.offset + 2, static_cast<std::uint16_t>(value >> 16));
 }
 
-constexpr void put_double(Bytes record, std::size_t offset, double value) {
+constexpr std::int32_t get_i32(ConstBytes record, NumberAt<4> at) {
+  return static_cast<std::int32_t>(get_u32(record, at));
+}
+
+constexpr void put_i32(Bytes record, NumberAt<4> at, std::int32_t value) {
+  put_u32(record, at, static_cast<std::uint32_t>(value));
+}
+
+constexpr double get_double(ConstBytes record, NumberAt<8> at) {
+  return std::bit_cast<double>(get_u32(record, at.offset) |
+                               std::uint64_t{get_u32(record, at.offset + 4)} << 32);
+}
+
+constexpr void put_double(Bytes record, NumberAt<8> at, double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
-  put_u32_le(record, offset, static_cast<std::uint32_t>(bits));
-  put_u32_le(record, offset + 4, static_cast<std::uint32_t>(bits >> 32));
+  put_u32(record, at.offset, static_cast<std::uint32_t>(bits));
+  put_u32(record, at.offset + 4, static_cast<std::uint32_t>(bits >> 32));
 }
 
-// The signed word codec of the suite's block files. From 0 up it is a plain word; -256 to -1 have
-// the high byte 0x80, and lower values the high byte of two's complement plus one.
-std::int16_t get_signed_word(ConstBytes record, std::size_t offset);
-void put_signed_word(Bytes record, std::size_t offset, std::int16_t value);
+// The signed word codec of the suite's block files, which is not two's complement. From 0 up it is
+// a plain word; -256 to -1 have the high byte 0x80, and lower values the high byte of two's
+// complement plus one.
+std::int16_t get_signed_word(ConstBytes record, NumberAt<2> at);
+void put_signed_word(Bytes record, NumberAt<2> at, std::int16_t value);
 
 }  // namespace orv

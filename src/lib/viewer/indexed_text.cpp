@@ -48,7 +48,7 @@ Error IndexedText::write_offsets(platform::TextWriter& index) {
   for (line_count_ = 0;; ++line_count_) {
     if (text_.offset() > std::numeric_limits<std::uint32_t>::max()) return Error::InvalidArgument;
     IndexEntry entry;
-    put_u32_le(entry, 0, static_cast<std::uint32_t>(text_.offset()));
+    put_u32(entry, 0, static_cast<std::uint32_t>(text_.offset()));
     if (const Error error = index.write(text_of(entry)); error != Error::None) return error;
     if (!text_.read_line(kLongestRead)) return index.close();
     if (line_count_ % kLinesBetweenScreenUpdates == 0) platform::machine().console.show_progress();
@@ -60,7 +60,7 @@ Result IndexedText::seek_to_indexed_line(std::int64_t line) {
   if (index_.read_at(line * std::ssize(entry), entry).bytes < entry.size()) {
     return check_read(Error::Io);
   }
-  const std::int64_t offset = get_ulong(entry, 0);
+  const std::int64_t offset = get_u32(entry, 0);
   if (offset > text_.file().size()) {
     show_file_error(FileErrorKind::Seek, "FILE SEEK ERROR");
     return Result::Failed;

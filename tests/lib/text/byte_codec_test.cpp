@@ -27,14 +27,31 @@ TEST(ByteCodec, SignedWordsHaveTheirOwnNegativeForm) {
 
 TEST(ByteCodec, NumbersAreLittleEndian) {
   std::array<std::uint8_t, 9> record{0, 0xFE, 0xFF, 0x34, 0x92};
-  EXPECT_EQ(get_word(record, 1), -2);
-  EXPECT_EQ(get_uword(record, 1), 0xFFFE);
-  EXPECT_EQ(get_ulong(record, 1), 0x9234FFFE);
-  EXPECT_EQ(get_long(record, 1), -0x6DCB0002);
+  EXPECT_EQ(get_i16(record, 1), -2);
+  EXPECT_EQ(get_u16(record, 1), 0xFFFE);
+  EXPECT_EQ(get_u32(record, 1), 0x9234FFFE);
+  EXPECT_EQ(get_i32(record, 1), -0x6DCB0002);
 
   put_double(record, 1, -0.1);
   EXPECT_THAT(record, ElementsAre(0, 0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0xBF));
   EXPECT_EQ(get_double(record, 1), -0.1);
+}
+
+TEST(ByteCodec, NumbersAreWrittenAsTheyAreReadInTheirFields) {
+  constexpr ByteField kWord{1, 2};
+  constexpr ByteField kLong{1, 4};
+  std::array<std::uint8_t, 6> record{7, 7, 7, 7, 7, 7};
+  put_i16(record, kWord, -2);
+  EXPECT_THAT(record, ElementsAre(7, 0xFE, 0xFF, 7, 7, 7));
+  EXPECT_EQ(get_u16(record, kWord), 0xFFFE);
+  put_u16(record, chosen(kWord), 0x1234);
+  EXPECT_EQ(get_i16(record, chosen(kWord)), 0x1234);
+
+  put_i32(record, kLong, -0x6DCB0002);
+  EXPECT_THAT(record, ElementsAre(7, 0xFE, 0xFF, 0x34, 0x92, 7));
+  EXPECT_EQ(get_u32(record, kLong), 0x9234FFFE);
+  put_u32(record, chosen(kLong), 0x01020304);
+  EXPECT_EQ(get_i32(record, chosen(kLong)), 0x01020304);
 }
 
 TEST(ByteCodec, FieldsInRecordOrderMayLeaveGapsButNeitherOverlapNorPassTheEnd) {
