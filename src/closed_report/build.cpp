@@ -100,7 +100,7 @@ Result add_account(Build& build, const portfolio::AccountRecord& account) {
 
 Result create_and_fill(ReportTables& tables) {
   if (const Result created = create_closed_position_tables(tables); failed(created)) return created;
-  if (!check_disk_space_for_reports()) return Result::Failed;
+  if (const Result space = check_disk_space_for_reports(); failed(space)) return space;
   if (const Result filled = fill_closed_position_tables(tables); failed(filled)) return filled;
   return tables.in(tables.transactions).record_top();
 }
@@ -121,12 +121,13 @@ Result build_closed_positions_report(ReportTables& tables) {
 Result fill_closed_position_tables(ReportTables& tables) {
   hide_cursor();
   clear_screen_colors(colours().normal);
-  if (!portfolio::account_list_exists()) return Result::Failed;
+  if (!portfolio::account_list_exists()) return Result::Missing;
   draw_build_progress_screen();
 
   // A list that doesn't open leaves nothing to report; one that breaks off must not give a report.
   const portfolio::AccountList list = portfolio::read_account_list(kAccountListSlot);
-  if (list.opened && (failed(list.result) || list.accounts.empty())) return Result::Failed;
+  if (list.opened && failed(list.result)) return Result::Failed;
+  if (list.opened && list.accounts.empty()) return Result::Missing;
 
   Build build{tables, parameters().last_market_date};
   for (const portfolio::AccountRecord& account : list.accounts) {

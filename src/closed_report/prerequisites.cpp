@@ -78,17 +78,17 @@ bool check_report_prerequisites(ReportSubject subject) {
   return false;
 }
 
-bool check_disk_space_for_reports() {
+Result check_disk_space_for_reports() {
   const std::string& directory = parameters().paths.stock;
   const std::size_t price_files = platform::count_files(directory, kStockExtension);
   const std::optional<std::uint64_t> available = platform::free_space(drive_of(directory));
-  if (price_files == 0 || !available) return false;
+  if (price_files == 0 || !available) return Result::Missing;
 
   const std::uint64_t needed = bytes_needed(price_files);
-  if (needed <= *available) return true;
+  if (needed <= *available) return Result::Ok;
   warn_of_short_space(needed);
   std::ignore = log_problem("Insufficient disk space - VEK system drive");
-  return false;
+  return Result::Failed;
 }
 
 }  // namespace orv::closed_report

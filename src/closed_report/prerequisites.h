@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/result.h"
+
 // What a report needs before it can be built.
 namespace orv::closed_report {
 
@@ -8,8 +10,8 @@ enum class ReportSubject { Tickers = 0, Groups = 1, Accounts = 2 };
 // False after the first list or price history that is missing has been shown and logged.
 bool check_report_prerequisites(ReportSubject subject);
 
-// False after a warning and a log entry when the stock data's drive is short of space; and without
-// either when there is no price file to estimate from, or no such drive.
-bool check_disk_space_for_reports();
+// Failed after a warning and a log entry when the stock data's drive is short of space; Missing,
+// without either, when there is no price file to estimate from, or no such drive.
+Result check_disk_space_for_reports();
 
 }  // namespace orv::closed_report

@@ -52,7 +52,9 @@ static_assert(std::size(kReportFileNames) == kReportIndexKind + 1);
 // A file without a line leaves the text as it is.
 Result read_first_line(std::string_view path, std::string& text) {
   platform::TextReader reader{path};
-  if (failed(check_fopen(reader.file(), path, IfMissing::Silent))) return Result::Missing;
+  if (const Result opened = check_fopen(reader.file(), path, IfMissing::Silent); failed(opened)) {
+    return opened;
+  }
   if (const auto line = reader.read_line(platform::kLongestTextLine)) text = line->text;
   return check_read(reader.error());
 }

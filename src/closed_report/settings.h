@@ -6,8 +6,9 @@
 
 #include "lib/result.h"
 
-// The small text files of the report data path. One that cannot be opened gives Missing, with
-// nothing shown, and reads as its default; a failed read or write has been shown.
+// The small text files of the report data path. One that cannot be opened reads as its default,
+// with nothing shown: Missing when it doesn't exist, and otherwise FailedQuietly, as is one that
+// cannot be created. A failed read or write has been shown.
 namespace orv::closed_report {
 
 enum class Setting {
@@ -30,8 +31,8 @@ Result read_write_bundle_flags(SettingAccess access, std::string& text);
 // "REPORT.CTR": one flag for each report, 'Y' when it is selected.
 inline constexpr std::size_t kReportFlags = 27;
 
-// Missing, with nothing shown and no report selected, when the file cannot be opened. A line of the
-// older form, with twenty flags, is widened.
+// No report is selected when the file cannot be opened. A line of the older form, with twenty
+// flags, is widened.
 Result read_report_selection(std::string& flags);
 Result write_report_selection(std::string_view flags);
 

@@ -130,10 +130,10 @@ Result show_result(Pass& pass) {
   return result;
 }
 
-// Ok when the form is to be shown again. ESC in the form, and a missing series (kSeriesAbsent,
-// which has ESC's code), end the run; any other failure invalidates the saved request, and so ends
-// the run when that cannot be done. A saved request that could not be created ends it at once,
-// since trying again would only show its box a second time.
+// Ok when the form is to be shown again. ESC in the form, and a missing series (kSeriesAbsent), end
+// the run; any other failure invalidates the saved request, and so ends the run when that cannot be
+// done. A saved request that could not be created ends it at once, since trying again would only
+// show its box a second time.
 Result run_pass(Kind kind) {
   Pass pass{.saved = {}, .request = {kind}, .table = {}};
   Result result = ask_for_request(pass);
@@ -141,7 +141,8 @@ Result run_pass(Kind kind) {
   if (!failed(result)) result = show_result(pass);
   result = first_failure(result, pass.table.db.dbf_shutdown());
   give_back_free_heap();
-  if (!failed(result) || result == Result::Escaped || pass.request_uncreatable) return result;
+  const bool ends_run = result == Result::Escaped || result == kSeriesAbsent;
+  if (!failed(result) || ends_run || pass.request_uncreatable) return result;
   return invalidate_saved_request(pass);
 }
 

@@ -70,7 +70,9 @@ Result open_table(AnalysisTable& table) {
   if (const Result result = check_table_handle(table.db.table_open(path), path); failed(result)) {
     return result;
   }
-  if (failed(table.db.record_top())) return Result::Failed;
+  if (const Result top = table.db.record_top(); failed(top)) {
+    return top == Result::EndOfTable ? Result::Missing : Result::Failed;
+  }
   bind_analysis_fields(table);
   return open_analysis_index(table, AnalysisFile::ByDate);
 }

@@ -43,10 +43,11 @@ struct AnalysisTable {
   int by_coefficient = dbase::kNoHandle;
 };
 
-// A file that cannot be created or opened gives Missing, after the file-error box.
+// A file that cannot be created or opened gives Failed, after the file-error box.
 // Replaces the table and its indexes by empty ones. Only the index by date stays open.
 Result create_analysis_database(AnalysisTable& table);
-// Opens the table and the index by date. Failed when it is empty; after a failure nothing is open.
+// Opens the table and the index by date. Missing, with nothing shown, when the table has no record;
+// after a failure nothing is open.
 Result open_analysis_database(AnalysisTable& table);
 // The index is selected.
 Result open_analysis_index(AnalysisTable& table, AnalysisFile index);

@@ -49,7 +49,7 @@ bool has_master_list(Compared wanted) {
 
 Result walk_master_list(Compared wanted, const std::function<Result(std::string_view)>& visit) {
   const auto path = list_path(wanted);
-  if (!path) return Result::Failed;
+  if (!path) return Result::Missing;
   const RecordLayout& layout = wanted == Compared::Stocks ? kTickerLayout : kGroupLayout;
   KeyedFile list = KeyedFile::open(kSlot, *path, layout);
   if (!list.is_open()) return Result::Failed;

@@ -12,7 +12,8 @@ namespace orv::correlation {
 bool has_master_list(Compared wanted);
 
 // Visits their symbols in key order, until a visit fails. Failed when ESC is pressed meanwhile, and
-// when the list is missing or cannot be opened.
+// when the list cannot be opened, after the file-error box; Missing, with nothing shown, when there
+// is no list.
 Result walk_master_list(Compared wanted, const std::function<Result(std::string_view)>& visit);
 
 }  // namespace orv::correlation

@@ -71,7 +71,7 @@ FilteredPairs filter_pairs_file(const PairsFilter& filter) {
   TextReader input{input_path};
   Result opened = check_open_result(input.file(), input_path, IfMissing::Silent);
   if (failed(opened)) return {opened};
-  if (!is_pairs_file(input)) return {Result::Failed};
+  if (!is_pairs_file(input)) return {Result::FailedQuietly};
 
   const std::string output_path = group_file_path(filter.output);
   TextWriter output{output_path, platform::OpenMode::Create};
@@ -82,10 +82,10 @@ FilteredPairs filter_pairs_file(const PairsFilter& filter) {
 }
 
 Result copy_pairs_file_header(TextReader& input, TextWriter& output) {
-  if (!is_pairs_file(input)) return Result::Failed;
+  if (!is_pairs_file(input)) return Result::FailedQuietly;
   for (int number = 0; number < kPairsHeadingLines; ++number) {
     const auto line = input.read_line(platform::kLongestTextLine);
-    if (!line) return Result::Failed;
+    if (!line) return Result::FailedQuietly;
     const Result result = write_centered_file_line(output, line->text.substr(number == 0 ? 1 : 0));
     if (failed(result)) return result;
   }

@@ -23,10 +23,10 @@ struct FilteredPairs {
 };
 
 // Nothing is shown, and the output is left alone, when the input is Missing or is no pairs file
-// (Failed). After ESC (Escaped) the output keeps what has been written.
+// (FailedQuietly). After ESC (Escaped) the output keeps what has been written.
 FilteredPairs filter_pairs_file(const PairsFilter& filter);
 
-// Failed when the input doesn't begin with the whole heading of a pairs file.
+// FailedQuietly when the input doesn't begin with the whole heading of a pairs file.
 Result copy_pairs_file_header(platform::TextReader& input, platform::TextWriter& output);
 Result write_centered_file_line(platform::TextWriter& output, std::string_view text);
 

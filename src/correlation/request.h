@@ -40,9 +40,10 @@ struct Request {
 };
 
 // What a step gives when a series that the request needs is missing: the market series, or one
-// that the request names from the table. The run then ends as after ESC in the form, whose code
-// this is, and the saved request is not invalidated.
-inline constexpr Result kSeriesAbsent = Result::Escaped;
+// that the request names from the table. The run then ends as after ESC in the form, and the saved
+// request is not invalidated. It is a module_code, so that nothing else, ESC least of all, passes
+// for it.
+inline constexpr Result kSeriesAbsent = module_code(1);
 
 // "Weekly" or "Daily".
 std::string period_name(Period period);

@@ -38,7 +38,7 @@ Result read_request(const std::string& path, SavedRequest& saved) {
     if (const auto line = input.read_line(platform::kLongestTextLine)) {
       text = line->text;
     } else {
-      result = Result::Failed;
+      result = Result::FailedQuietly;
     }
   }
   saved = request_in(lines);

@@ -20,7 +20,7 @@ struct SavedRequest {
 enum class Access { Write = 0, Read = 1 };
 
 // Reading: Missing, with nothing shown, when there is no file, as before the first analysis. A
-// file of too few lines gives Failed, and the values that it has. Writing: Failed, after the
+// file of too few lines gives FailedQuietly, and the values that it has. Writing: Failed, after the
 // file-error box, only when the file cannot be created; a failed write gives its error number,
 // after its own box.
 Result read_write_last_request(Access access, SavedRequest& saved);

@@ -28,7 +28,8 @@ struct SeriesBuild {
 };
 
 // The reference and all that it is compared with. Failed after ESC, when the market series or a
-// master list cannot be used, and after a message when the reference or a single ticker cannot.
+// master list cannot be used, and after a message when the reference or a single ticker cannot;
+// Missing, with nothing shown, when there is no master list to take the series from.
 Result build_analysis_series(SeriesBuild& build);
 // The reference alone, with the same results.
 Result add_reference_series(SeriesBuild& build);

@@ -51,7 +51,7 @@ void put_price24(Bytes record, NumberAt<3> at, float price) {
 
 StoredTrendlines unpack_trendlines(const PriceFileHandle& history) {
   const std::optional<BlocksByNumber> blocks = read_trendline_blocks(history);
-  if (!blocks) return {Result::Failed};
+  if (!blocks) return {Result::FailedQuietly};
 
   StoredTrendlines stored;
   std::ranges::transform(
@@ -64,7 +64,7 @@ StoredTrendlines unpack_trendlines(const PriceFileHandle& history) {
 
 Result pack_trendlines(PriceFileHandle& history, const TrendlineSet& lines) {
   std::optional<BlocksByNumber> blocks = read_trendline_blocks(history);
-  if (!blocks) return Result::Failed;
+  if (!blocks) return Result::FailedQuietly;
 
   const TrendlinePlaces places = trendline_places(history.header.type());
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -7,7 +7,8 @@
 #include "store/price_file.h"
 
 // A ticker's trendlines in the header of its price history file. An operation that takes a ticker
-// gives Missing, with nothing shown, when it has no file.
+// gives Missing, with nothing shown, when it has no file; blocks that cannot be read give
+// FailedQuietly.
 namespace orv::portfolio {
 
 // A price in three bytes of hundredths. One outside 0 to 167,772.15 is stored as the nearer limit.

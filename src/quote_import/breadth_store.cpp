@@ -105,7 +105,7 @@ Result BreadthStore::start(QuoteFileHeader header) {
   *this = {};
   header_ = header;
   market_ = open_market_file(IfMissing::Silent);
-  return failed(market_.open_result) ? Result::Missing : Result::Ok;
+  return market_.open_result;
 }
 
 Receipt BreadthStore::collect_breadth_value(const Quote& quote) {

@@ -21,7 +21,7 @@ void clear_breadth_record(BreadthDayRecord& record);
 // failure leaves a bare line in the message log.
 class BreadthStore {
  public:
-  // Missing when the file cannot be used; the store then takes nothing.
+  // Fails as open_market_file does, when the file cannot be used; the store then takes nothing.
   Result start(QuoteFileHeader header);
   // These two also answer for the day that they write.
   Receipt collect_breadth_value(const Quote& quote);

@@ -21,7 +21,8 @@ Result log_file_error(Result result, std::string_view name) {
 }
 
 Result logged(Result result, std::string_view name) {
-  return graver(result, log_file_error(result, name));
+  const Result log = log_file_error(result, name);
+  return graver(result == Result::FailedQuietly ? Result::Failed : result, log);
 }
 
 }  // namespace orv::quote_import

@@ -22,7 +22,8 @@ Result append_system_log_line(std::string_view line);
 
 // Appends the name as a bare line, unless the result is Ok.
 Result log_file_error(Result result, std::string_view name);
-// The same, for a caller that passes the failure on: gives the graver of it and the log's.
+// The same, for a caller that passes the failure on: gives the graver of it and the log's. Once
+// logged, FailedQuietly is Failed.
 Result logged(Result result, std::string_view name);
 
 }  // namespace orv::quote_import

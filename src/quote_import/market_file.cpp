@@ -24,7 +24,7 @@ Bytes bytes_of_slot(Block& block, int slot) {
 
 Result rewrite_header(MarketFile& market) {
   Block block;
-  if (!read_whole_block(market.file, kBreadthHeaderBlock, block)) return Result::Failed;
+  if (!read_whole_block(market.file, kBreadthHeaderBlock, block)) return Result::FailedQuietly;
   update_breadth_header(block, market.dates);
   return write_block(market.file, kBreadthHeaderBlock, block);
 }
@@ -38,14 +38,14 @@ MarketFile open_market_file(IfMissing if_missing) {
     return {opened};
   }
   Block block;
-  if (!read_whole_block(file, kBreadthHeaderBlock, block)) return {Result::Failed};
+  if (!read_whole_block(file, kBreadthHeaderBlock, block)) return {Result::FailedQuietly};
   const PriceDates dates = unpack_breadth_header(block);
   return {Result::Ok, std::move(file), dates, block_of(slot_of(dates.last, dates))};
 }
 
 Result extend_market_blocks(MarketFile& market, int number, Block& block) {
   if (number <= market.blocks_in_use) {
-    return read_whole_block(market.file, number, block) ? Result::Ok : Result::Failed;
+    return read_whole_block(market.file, number, block) ? Result::Ok : Result::FailedQuietly;
   }
   block = {};
   for (; market.blocks_in_use < number; ++market.blocks_in_use) {
@@ -71,7 +71,7 @@ Result write_market_record(MarketFile& market, DayNumber day, const BreadthDayRe
 
   Block block;
   const int bytes = read_block(market.file, block_of(slot), block);
-  if (bytes == kReadFailed) return Result::Failed;
+  if (bytes == kReadFailed) return Result::FailedQuietly;
   if (bytes < std::ssize(block)) block = {};
   update_breadth_record(bytes_of_slot(block, slot), record);
   const Result written = write_block(market.file, block_of(slot), block);

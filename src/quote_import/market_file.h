@@ -3,12 +3,13 @@
 #include "lib/files/file_access.h"
 #include "store/breadth_file.h"
 
-// Reading and writing the days of the market breadth file.
+// Reading and writing the days of the market breadth file. A block that cannot be read gives
+// FailedQuietly, with nothing shown; a failed write has been shown.
 namespace orv::quote_import {
 
 // Destroying it closes the file without rewriting the header.
 struct MarketFile {
-  // As check_open_result gives it, or Failed for a file without a whole header block.
+  // As check_open_result gives it, or FailedQuietly for a file without a whole header block.
   Result open_result = Result::Missing;
   platform::File file{};
   PriceDates dates{};
@@ -17,10 +18,10 @@ struct MarketFile {
 };
 
 // Opens the market path's breadth file for update. A missing file is reported as `if_missing` says;
-// one without a whole header block is Failed, with nothing shown.
+// one without a whole header block is FailedQuietly, with nothing shown.
 MarketFile open_market_file(IfMissing if_missing);
 
-// Reads a block that is in use (Failed when it isn't whole), or writes zero blocks up to it.
+// Reads a block that is in use (FailedQuietly when it isn't whole), or writes zero blocks up to it.
 Result extend_market_blocks(MarketFile& market, int number, Block& block);
 
 struct BreadthReading {

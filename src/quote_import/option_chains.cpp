@@ -75,7 +75,9 @@ OptionDayFile open_option_day_file(std::string_view path, platform::OpenMode mod
   OptionDayFile days{.file = platform::File::open(path, mode)};
   days.open_result = check_open_result(days.file, path, IfMissing::Silent);
   if (failed(days.open_result)) return days;
-  if (!read_whole_block(days.file, kOptionHeaderBlock, days.header_block)) return {Result::Failed};
+  if (!read_whole_block(days.file, kOptionHeaderBlock, days.header_block)) {
+    return {Result::FailedQuietly};
+  }
 
   OptionRootHeader& header = days.header = unpack_option_root_header(days.header_block);
   header.block_count = std::max<std::int16_t>(header.block_count, kOptionHeaderBlock);
@@ -118,7 +120,9 @@ Allocation allocate_block(OptionDayFile& days, std::span<const int> taken) {
     header.free_list_head = get_i16(block, kNextFreeBlock);
     return {Result::Ok, head};
   }
-  if (header.block_count == std::numeric_limits<std::int16_t>::max()) return {Result::Failed};
+  if (header.block_count == std::numeric_limits<std::int16_t>::max()) {
+    return {Result::FailedQuietly};
+  }
   // Written at once, so that a full disk shows before anything has changed.
   const Result added = write_free_block(days, header.block_count + 1, kNoOptionBlock);
   return failed(added) ? Allocation{added} : Allocation{Result::Ok, ++header.block_count};

@@ -18,7 +18,8 @@ inline constexpr std::size_t kMostOptionSeries = 244;
 
 // An open day file. After a failed change its header may differ from the disk's: close it.
 struct OptionDayFile {
-  // As a silent check_open_result gives it, or Failed for a file without a whole header block.
+  // As a silent check_open_result gives it, or FailedQuietly for a file without a whole header
+  // block.
   Result open_result = Result::Missing;
   platform::File file{};
   Block header_block{};
@@ -46,7 +47,7 @@ struct Allocation {
   int block = kNoOptionBlock;
 };
 // The first free block, or else a new one at the end of the file. `taken` are the blocks that were
-// given out but not yet written.
+// given out but not yet written. FailedQuietly when the file has as many blocks as it can number.
 Allocation allocate_block(OptionDayFile& days, std::span<const int> taken);
 // For blocks that nothing on the disk leads to any more.
 Result free_block_chain(OptionDayFile& days, std::span<const ChainLink> chain);

@@ -73,7 +73,7 @@ Result make_only_day(OptionDayFile& days, DayNumber day) {
 Result log_unopened(std::string_view words, std::string_view path, QuoteFileHeader header) {
   const std::string message = std::string{words}.append(path);
   return first_failure(log_system_message(LogModule::DbUpdate, kNoSubject, header.date, message),
-                       Result::Missing);
+                       Result::Failed);
 }
 
 Result close_after(Result result, OptionDayFile& days) {

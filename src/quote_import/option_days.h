@@ -45,7 +45,7 @@ struct LoadedOptionDay {
 // Reads the day, and makes room for it in the window.
 LoadedOptionDay load_option_day(std::string_view path, DayNumber day);
 
-// These two log a file that doesn't open, and give Missing.
+// These two log a file that doesn't open, and give Failed.
 // Replaces the day by the table, and dates its series in the underlying's list.
 Result write_option_day(std::string_view path, DayNumber day, const OptionSeriesTable& table,
                         QuoteFileHeader header);

@@ -19,11 +19,13 @@ constexpr ByteField kFlags{372, 5};
 constexpr std::string_view kDefaultFlags = "NNNNN";
 
 Result open_settings(platform::File& file, Block& block) {
-  if (!platform::can_update(kCommSettingsFile)) return Result::Missing;
+  if (!platform::can_update(kCommSettingsFile)) {
+    return file_exists(kCommSettingsFile) ? Result::FailedQuietly : Result::Missing;
+  }
   file = platform::File::open(kCommSettingsFile, platform::OpenMode::Update);
   const Result opened = check_open_result(file, kCommSettingsFile, IfMissing::Silent);
   if (failed(opened)) return opened;
-  return read_whole_block(file, kSettingsBlock, block) ? Result::Ok : Result::Missing;
+  return read_whole_block(file, kSettingsBlock, block) ? Result::Ok : Result::FailedQuietly;
 }
 
 Block settings_or_defaults() {

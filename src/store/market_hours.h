@@ -47,8 +47,8 @@ struct CommSettings {
 
 enum class CommSettingsMode { Read = 0, WriteLevel = 1 };
 
-// A level out of range becomes the highest before it is written. Missing when the file is missing,
-// read-only or too short.
+// A level out of range becomes the highest before it is written. Nothing is shown when the file is
+// missing (Missing), or is read-only or too short (FailedQuietly).
 Result read_write_comm_settings(CommSettingsMode mode, CommSettings& settings);
 
 // The block of a new file, whose other settings are the defaults.

@@ -118,7 +118,7 @@ std::vector<std::uint8_t> read_block_run(const File& file, int first, int last) 
 
 Result rewrite_header(PriceFileHandle& history, DayNumber day, EndOfDay end_of_day) {
   Block block;
-  if (!read_whole_block(history.file, kPriceHeaderBlock, block)) return Result::Failed;
+  if (!read_whole_block(history.file, kPriceHeaderBlock, block)) return Result::FailedQuietly;
   history.header.dates.settle_last_final(day, end_of_day);
   update_price_header(block, history.header);
   return write_block(history.file, kPriceHeaderBlock, block);

@@ -66,10 +66,10 @@ Result write_price_record(PriceFileHandle& history, DayNumber day, const DailyPr
                           Refresh refresh = Refresh::No);
 
 // These rewrite the header, with the last final date that follows from the day loaded, and close
-// the file even when that fails.
+// the file even when that fails. A header that cannot be read again is FailedQuietly.
 Result close_stock_price_file(PriceFileHandle& history, DayNumber day, EndOfDay end_of_day);
 Result close_group_price_file(PriceFileHandle& history, DayNumber day, EndOfDay end_of_day);
-// Rewrites the header first only when it is given a day, whose prices are then final.
+// Rewrites the header first, as those do, only when it is given a day, whose prices are then final.
 Result close_price_file(PriceFileHandle& history, std::optional<DayNumber> rewrite_for_day = {});
 
 struct DatedPrices {

@@ -41,20 +41,20 @@ TEST_F(ReportPrerequisites, TheSpaceNeededGrowsWithThePriceFiles) {
   for (int n = 1; n < 420; ++n) files.write("STOCKS/" + std::to_string(n) + ".dta", "");
   for (const std::uint64_t enough : {21504ULL, 1ULL << 32}) {
     disk().pretended_free_space['C'] = enough;
-    EXPECT_TRUE(check_disk_space_for_reports());
+    EXPECT_EQ(check_disk_space_for_reports(), Result::Ok);
   }
 
   disk().pretended_free_space['C'] = 21503;
   script(sees({11, 13}, "to continue without running out of disk space."),
          sees({14, 13}, "You will need approximately 22K to generate"), Key::Enter);
-  EXPECT_FALSE(check_disk_space_for_reports());
+  EXPECT_EQ(check_disk_space_for_reports(), Result::Failed);
   EXPECT_THAT(files.lines("COMM.ER"),
               ElementsAre("Reports:  06/30/99 Insufficient disk space - VEK system drive"));
 }
 
 TEST_F(ReportPrerequisites, WithoutPriceFilesTheSpaceCheckFailsSilently) {
   files.remove("STOCKS/SPX.DTA");
-  EXPECT_FALSE(check_disk_space_for_reports());
+  EXPECT_EQ(check_disk_space_for_reports(), Result::Missing);
   EXPECT_FALSE(files.has("COMM.ER"));
 }
 

@@ -37,7 +37,7 @@ TEST_F(ReportSettings, AMissingFileReadsAsItsDefaultAndAFailedWriteIsShown) {
   script(sees("OUT OF DISK SPACE"), Key::Enter);
   EXPECT_EQ(read_write_bundle_flags(SettingAccess::Write, text), Result::DiskFull);
   parameters().paths.report = "NOWHERE\\";
-  EXPECT_EQ(write_report_selection("Y"), Result::Missing);
+  EXPECT_EQ(write_report_selection("Y"), Result::FailedQuietly);
 }
 
 TEST_F(ReportSettings, TheSelectionIsReadInBothForms) {

@@ -214,7 +214,7 @@ TEST_F(Forms, ReadAsMuchOfASavedRequestAsThereIs) {
   SavedRequest saved{.name = "KEPT"};
   EXPECT_EQ(read_write_last_request(Access::Read, saved), Result::Missing);
   files.write("GROUPS/ANALYSIS.IDX", "2\r\n7000\r\n7100\r\n");
-  EXPECT_EQ(read_write_last_request(Access::Read, saved), Result::Failed);
+  EXPECT_EQ(read_write_last_request(Access::Read, saved), Result::FailedQuietly);
   EXPECT_EQ(saved, (SavedRequest{Kind::StockToAllStocks, {7000, 7100, Period::Unset}, "KEPT"}));
 
   files.write("GROUPS/ANALYSIS.IDX", "2\r\n7000\r\n7100\r\n0\r\n");

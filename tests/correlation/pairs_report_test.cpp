@@ -82,7 +82,7 @@ TEST_F(PairsReport, LeavesTheOutputAloneWhenTheInputIsNoPairsFile) {
 
 TEST_F(PairsReport, EndsAtAHeadingOrASavedRequestThatIsCutOff) {
   files.write("GROUPS/SHORT", " Daily Data Base Analysis \r\nAll Stocks to All Stocks\r\n");
-  EXPECT_EQ(filter_pairs_file({"SHORT", "OUT"}).result, Result::Failed);
+  EXPECT_EQ(filter_pairs_file({"SHORT", "OUT"}).result, Result::FailedQuietly);
 
   files.write("GROUPS/ANALYSIS.IDX", "11\r\n7302\r\n");
   run_pairs_file_report();

@@ -238,8 +238,8 @@ TEST_F(OptionStoreTest, AnOverlongDayEndsAt244Records) {
 
 TEST_F(OptionStoreTest, LogsADayFileThatHasGone) {
   const QuoteFileHeader header{.date = kToday};
-  EXPECT_EQ(write_option_day("DO_X.DAT", kFirstDay, {}, header), Result::Missing);
-  EXPECT_EQ(compact_option_day("DO_X.DAT", kFirstDay, header), Result::Missing);
+  EXPECT_EQ(write_option_day("DO_X.DAT", kFirstDay, {}, header), Result::Failed);
+  EXPECT_EQ(compact_option_day("DO_X.DAT", kFirstDay, header), Result::Failed);
   EXPECT_THAT(log(),
               ElementsAre("03/31/99 Could not open DO_X.DAT", "03/31/99 Could not find DO_X.DAT"));
 }

@@ -60,6 +60,9 @@ TEST_F(MarketClock, SettingsAreReadAndTheLevelWritten) {
   }
   EXPECT_EQ(read_write_comm_settings(CommSettingsMode::Read, settings), Result::Ok);
   EXPECT_EQ(settings.level, 0);
+
+  files.write("ORVCOMM.IDX", block.substr(0, 511));
+  EXPECT_EQ(read_write_comm_settings(CommSettingsMode::Read, settings), Result::FailedQuietly);
 }
 
 }  // namespace

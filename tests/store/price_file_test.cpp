@@ -200,7 +200,7 @@ TEST_F(PriceFiles, TheHeaderIsRewrittenOnlyWhenAskedAndWhole) {
   history = open("METALS");
   files.write("G/METALS.IDD", "cut");
   EXPECT_EQ(read_price_record(history, kMonday).result, Result::IoError);
-  EXPECT_EQ(close_group_price_file(history, kMonday, EndOfDay::Yes), Result::Failed);
+  EXPECT_EQ(close_group_price_file(history, kMonday, EndOfDay::Yes), Result::FailedQuietly);
   EXPECT_FALSE(history.is_open());
   EXPECT_EQ(files.read("G/METALS.IDD"), "cut");
 }

@@ -43,7 +43,9 @@ Result check_open_result(const File& file, std::string_view path, IfMissing if_m
 
 Result check_fopen(const File& file, std::string_view path, IfMissing if_missing) {
   if (file.is_open()) return Result::Ok;
-  if (if_missing == IfMissing::Silent) return Result::Missing;
+  if (if_missing == IfMissing::Silent) {
+    return file.open_error() == Error::NotFound ? Result::Missing : Result::FailedQuietly;
+  }
   show_open_error(FileErrorKind::NotFound, path);
   return Result::Failed;
 }
@@ -129,7 +131,7 @@ Result write_text_file(std::string_view path,
                        IfUncreatable if_uncreatable) {
   platform::TextWriter output{path, platform::OpenMode::Create};
   if (!output.file().is_open()) {
-    if (if_uncreatable == IfUncreatable::Silent) return Result::Missing;
+    if (if_uncreatable == IfUncreatable::Silent) return Result::FailedQuietly;
     return check_open_result(output.file(), path, IfMissing::Report);
   }
   const Result filled = fill(output);

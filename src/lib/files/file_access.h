@@ -19,7 +19,8 @@ enum class IfMissing { Report, Silent };
 // Ok for an open file. Missing, with nothing shown, for a silent caller's file that doesn't exist.
 // Otherwise Failed, after the box.
 Result check_open_result(const platform::File& file, std::string_view path, IfMissing if_missing);
-// The same for the file under a text stream, except that every failure counts as a missing file.
+// The same for the file under a text stream, except that the box calls every failure a missing
+// file, and a silent caller's file that exists but doesn't open is FailedQuietly.
 Result check_fopen(const platform::File& file, std::string_view path, IfMissing if_missing);
 // For a table or index number from the dBASE layer: Failed, after the box, when it is negative.
 Result check_table_handle(int handle, std::string_view path);
@@ -65,8 +66,8 @@ Result close_stream_checked(platform::TextWriter& stream);
 enum class IfUncreatable { Silent, Report };
 
 // Makes the file anew with what `fill` writes; whatever it wrote before failing stays. When the
-// file cannot be created: Missing with nothing shown, or, for a caller that asks to report it,
-// Failed after the box. A failure to write the last bytes is shown.
+// file cannot be created: FailedQuietly with nothing shown, or, for a caller that asks to report
+// it, Failed after the box. A failure to write the last bytes is shown.
 Result write_text_file(std::string_view path,
                        const std::function<Result(platform::TextWriter&)>& fill,
                        IfUncreatable if_uncreatable = IfUncreatable::Silent);

@@ -55,7 +55,7 @@ TEST_F(FileAccess, OnlyAMissingFileCanBeSilent) {
   expect_box("FILE OPEN ERROR - DIR", "read-only");
   EXPECT_EQ(check_open_result(denied, "DIR", IfMissing::Silent), Result::Failed);
 
-  EXPECT_EQ(check_fopen(denied, "DIR", IfMissing::Silent), Result::Missing);
+  EXPECT_EQ(check_fopen(denied, "DIR", IfMissing::Silent), Result::FailedQuietly);
   expect_box("FILE OPEN ERROR - DIR", "not found");
   EXPECT_EQ(check_fopen(denied, "DIR", IfMissing::Report), Result::Failed);
 
@@ -134,7 +134,7 @@ TEST_F(FileAccess, ATextFileIsMadeAnewOrItsFailureShownOnce) {
   const std::string lines[] = {"One", "Two"};
   EXPECT_EQ(write_text_lines("A.TXT", lines), Result::Ok);
   EXPECT_EQ(files.read("A.TXT"), "One\r\nTwo\r\n");
-  EXPECT_EQ(write_text_lines("NOWHERE\\A.TXT", lines), Result::Missing);
+  EXPECT_EQ(write_text_lines("NOWHERE\\A.TXT", lines), Result::FailedQuietly);
 
   // The lines are buffered, so the failure shows as the file is closed.
   fail_one_write(1);
