@@ -42,12 +42,9 @@ Result check_open_result(const File& file, std::string_view path, IfMissing if_m
 }
 
 Result check_fopen(const File& file, std::string_view path, IfMissing if_missing) {
-  if (file.is_open()) return Result::Ok;
-  if (if_missing == IfMissing::Silent) {
-    return file.open_error() == Error::NotFound ? Result::Missing : Result::FailedQuietly;
-  }
-  show_open_error(FileErrorKind::NotFound, path);
-  return Result::Failed;
+  const bool fails_quietly =
+      !file.is_open() && if_missing == IfMissing::Silent && file.open_error() != Error::NotFound;
+  return fails_quietly ? Result::FailedQuietly : check_open_result(file, path, if_missing);
 }
 
 Result check_table_handle(int handle, std::string_view path) {

@@ -19,8 +19,8 @@ enum class IfMissing { Report, Silent };
 // Ok for an open file. Missing, with nothing shown, for a silent caller's file that doesn't exist.
 // Otherwise Failed, after the box.
 Result check_open_result(const platform::File& file, std::string_view path, IfMissing if_missing);
-// The same for the file under a text stream, except that the box calls every failure a missing
-// file, and a silent caller's file that exists but doesn't open is FailedQuietly.
+// The same for the file under a text stream, except that a silent caller's file that exists but
+// doesn't open is FailedQuietly.
 Result check_fopen(const platform::File& file, std::string_view path, IfMissing if_missing);
 // For a table or index number from the dBASE layer: Failed, after the box, when it is negative.
 Result check_table_handle(int handle, std::string_view path);

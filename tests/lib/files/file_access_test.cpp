@@ -56,8 +56,11 @@ TEST_F(FileAccess, OnlyAMissingFileCanBeSilent) {
   EXPECT_EQ(check_open_result(denied, "DIR", IfMissing::Silent), Result::Failed);
 
   EXPECT_EQ(check_fopen(denied, "DIR", IfMissing::Silent), Result::FailedQuietly);
-  expect_box("FILE OPEN ERROR - DIR", "not found");
+  EXPECT_EQ(check_fopen(missing, path, IfMissing::Silent), Result::Missing);
+  expect_box("FILE OPEN ERROR - DIR", "read-only");
   EXPECT_EQ(check_fopen(denied, "DIR", IfMissing::Report), Result::Failed);
+  expect_box("FILE OPEN ERROR - " + path.substr(0, 60), "not found");
+  EXPECT_EQ(check_fopen(missing, path, IfMissing::Report), Result::Failed);
 
   EXPECT_EQ(check_table_handle(0, "A.DBF"), Result::Ok);
   expect_box("FILE OPEN ERROR - A.DBF", "open error");

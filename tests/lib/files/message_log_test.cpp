@@ -29,9 +29,16 @@ TEST_F(MessageLog, AFailedCloseIsQuietButAFailedOpenIsShown) {
   fail_one_close(1);
   EXPECT_EQ(log_system_message(LogModule::Parvello, "IRA", kNewYear1995, "Lost"), Result::Missing);
 
+  // A log that is there but may not be written is not called missing.
+  disk().write_protected = true;
+  const auto refused = sees({10, 17}, "Attempted to open a read-only file for writing.");
+  script(sees("FILE OPEN ERROR - COMM.ER"), refused, Key::Enter);
+  EXPECT_EQ(log_system_message(LogModule::Parvello, "IRA", kNewYear1995, "Lost"), Result::Failed);
+  disk().write_protected = false;
+
   files.remove("COMM.ER");
   files.make_directory("COMM.ER");
-  script(sees("FILE OPEN ERROR - COMM.ER"), Key::Enter);
+  script(sees("FILE OPEN ERROR - COMM.ER"), refused, Key::Enter);
   EXPECT_EQ(log_system_message(LogModule::Parvello, "IRA", kNewYear1995, "Lost"), Result::Failed);
 }
 
