@@ -100,10 +100,13 @@ Result write_pairs(platform::TextWriter& output, const RankTable& ranked) {
 
 Result write_all_pairs_file(const RankTable& ranked, const Request& request) {
   const std::string path = group_file_path(request.reference.symbol);
-  return replace_text_file(path, [&](platform::TextWriter& output) {
-    const Result result = write_pairs_file_header(output, request.timeframe);
-    return failed(result) ? result : write_pairs(output, ranked);
-  });
+  return replace_text_file(
+      path,
+      [&](platform::TextWriter& output) {
+        const Result result = write_pairs_file_header(output, request.timeframe);
+        return failed(result) ? result : write_pairs(output, ranked);
+      },
+      IfUncreatable::Report);
 }
 
 Result write_pairs_file_header(platform::TextWriter& output, Timeframe timeframe) {

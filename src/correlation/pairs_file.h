@@ -12,7 +12,7 @@ namespace orv::correlation {
 inline constexpr int kPairsHeadingLines = 4;
 
 // The request's reference names the file, in the group data path. Fails as replace_text_file does,
-// and is Failed after ESC.
+// and shows the box when the file cannot be created. Failed after ESC.
 Result write_all_pairs_file(const RankTable& ranked, const Request& request);
 Result write_pairs_file_header(platform::TextWriter& output, Timeframe timeframe);
 

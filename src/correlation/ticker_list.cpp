@@ -141,9 +141,10 @@ void delete_ticker_cell(TickerList& list, int cell) {
 }
 
 Result write_ticker_list_file(const TickerList& list) {
-  return replace_text_file(kTickerListFile, [&](platform::TextWriter& output) {
-    return write_lines_checked(output, list);
-  });
+  return replace_text_file(
+      kTickerListFile,
+      [&](platform::TextWriter& output) { return write_lines_checked(output, list); },
+      IfUncreatable::Report);
 }
 
 }  // namespace orv::correlation

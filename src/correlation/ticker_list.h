@@ -27,7 +27,8 @@ bool check_ticker_unique(const TickerList& list, std::string_view symbol, int ce
 // The following tickers move back by one cell, on the screen too.
 void delete_ticker_cell(TickerList& list, int cell);
 
-// "ANALLIST.TXT", one ticker to a line. Fails as replace_text_file does.
+// "ANALLIST.TXT", one ticker to a line. Fails as replace_text_file does, and shows the box when the
+// file cannot be created.
 Result write_ticker_list_file(const TickerList& list);
 
 }  // namespace orv::correlation

@@ -302,9 +302,25 @@ TEST_F(AnalysisFails, WhenTheMarketSeriesIsGoneByTheTimeTheSeriesAreBuilt) {
   EXPECT_THAT(files.lines("COMM.ER"), ElementsAre("Kinsight:  SPX 12/27/99 Missing close price"));
 }
 
+// Where a directory stands in the way of a file that an analysis writes, the box says so once.
+Action sees_it_cannot_be_created(std::string path) {
+  return Action{[path] {
+    EXPECT_EQ(trim(text_at({8, 4}, 73)), "FILE OPEN ERROR - " + path);
+    EXPECT_EQ(text_at({10, 17}, 47), "Attempted to open a read-only file for writing.");
+  }};
+}
+
+TEST_F(Analysis, SaysOnceThatTheListOfTickersCannotBeCreatedAndShowsTheFormAgain) {
+  files.make_directory("ANALLIST.TXT");
+  script("ACME\rBOLT\r" + kDaily.keys, sees_it_cannot_be_created("ANALLIST.TXT"), " ");
+  run_until_form(Kind::StockToTicker);
+  EXPECT_TRUE(saved_request_is_invalid());
+  EXPECT_FALSE(files.has("GROUPS/ANAL.DBF"));
+}
+
 TEST_F(Analysis, FailsWhenThePairsFileCannotBeCreatedAndEndsWhenTheRequestCannotBeSaved) {
   std::filesystem::create_directory(files.path() / "GROUPS/PAIRS.TXT");
-  script("PAIRS.TXT\r" + kDaily.keys);
+  script("PAIRS.TXT\r" + kDaily.keys, sees_it_cannot_be_created("GROUPS\\PAIRS.TXT"), " ");
   correlation::run_analysis(Kind::AllPairs);
   EXPECT_TRUE(saved_request_is_invalid());
 
