@@ -1,6 +1,5 @@
 #include "correlation/group_form.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -40,10 +39,6 @@ std::array<FormField, kFieldCount> fields_for(const Request& request) {
   return fields;
 }
 
-constexpr Kind kKindsThatCheckTheirList[] = {Kind::StockToAllStocks, Kind::StockToAllGroups,
-                                             Kind::GroupToAllSectors, Kind::SectorToAllGroups,
-                                             Kind::GroupToAllGroups};
-
 // Empty when the text is refused.
 NamedSymbol reference_named(Kind kind, const std::string& text) {
   if (kind == Kind::AllPairs) {
@@ -52,8 +47,8 @@ NamedSymbol reference_named(Kind kind, const std::string& text) {
     return {};
   }
   const Compared list = facts_of(kind).compared;
-  if (std::ranges::count(kKindsThatCheckTheirList, kind) > 0 && !has_master_list(list)) {
-    show_help_message(list == Compared::Stocks ? message::kNoTickerList : message::kNoGroupList);
+  if (form_checks_master_list(kind) && !has_master_list(list)) {
+    show_missing_list(list);
     return {text};
   }
   return look_up_reference(kind, text);

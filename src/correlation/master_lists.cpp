@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "correlation/messages.h"
+#include "lib/help/help.h"
 #include "lib/screen/keyboard.h"
 #include "lib/text/value_text.h"
 #include "store/keyed_file.h"
@@ -45,6 +47,10 @@ std::optional<std::string> list_path(Compared wanted) {
 
 bool has_master_list(Compared wanted) {
   return list_path(wanted).has_value();
+}
+
+void show_missing_list(Compared wanted) {
+  show_help_message(wanted == Compared::Stocks ? message::kNoTickerList : message::kNoGroupList);
 }
 
 Result walk_master_list(Compared wanted, const std::function<Result(std::string_view)>& visit) {

@@ -202,9 +202,13 @@ Result add_ticker_series(SeriesBuild& build, std::string_view ticker) {
 }
 
 Result add_master_list_series(SeriesBuild& build, Compared wanted) {
-  return walk_master_list(wanted, [&](std::string_view symbol) {
+  const Result result = walk_master_list(wanted, [&](std::string_view symbol) {
     return unless_ignored(add_ticker_series(build, symbol));
   });
+  if (result != Result::Missing) return result;
+  // Said once: where the form has said it already, the user went on all the same.
+  if (!form_checks_master_list(build.request.kind)) show_missing_list(wanted);
+  return Result::Failed;
 }
 
 Result add_member_series(SeriesBuild& build, std::string_view group) {

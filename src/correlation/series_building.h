@@ -28,8 +28,8 @@ struct SeriesBuild {
 };
 
 // The reference and all that it is compared with. Failed after ESC, when the market series or a
-// master list cannot be used, and after a message when the reference or a single ticker cannot;
-// Missing, with nothing shown, when there is no master list to take the series from.
+// master list cannot be used, and after a message when the reference or a single ticker cannot,
+// or there is no master list to take the series from.
 Result build_analysis_series(SeriesBuild& build);
 // The reference alone, with the same results.
 Result add_reference_series(SeriesBuild& build);
@@ -44,7 +44,8 @@ Result load_market_series(SeriesBuild& build);
 // price history, is inactive, doesn't cover the request, or lacks more than half of its closes. Any
 // other failure ends the build.
 Result add_ticker_series(SeriesBuild& build, std::string_view ticker);
-// These go past the series that are ignored.
+// These go past the series that are ignored. A missing master list is Failed, after its message
+// unless the form has shown it.
 Result add_master_list_series(SeriesBuild& build, Compared wanted);
 Result add_member_series(SeriesBuild& build, std::string_view group);
 

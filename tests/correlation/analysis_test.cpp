@@ -269,10 +269,22 @@ TEST_F(AnalysisFails, WhenASeriesToBeIgnoredCannotBeLogged) {
   fails(Kind::StockToAllStocks);
 }
 
-TEST_F(AnalysisFails, WhenThereIsNoGroupList) {
+// The build says which list is missing, unless the form has said it already.
+TEST_F(AnalysisFails, WhenThereIsNoMasterList) {
   files.remove("GROUPS/GRPLIST.IDX");
-  script("DJI\r" + kDaily.keys);
+  script("DJI\r" + kDaily.keys, sees_message(message::kNoGroupList), " ");
   fails(Kind::IndexToAllGroups);
+
+  files.remove("STOCKS/TICLIST.IDX");
+  script("ACME\r", sees_message(message::kNoTickerList), " " + kDaily.keys);
+  fails(Kind::StockToAllStocks);
+  script("OIL\r" + kDaily.keys, sees_message(message::kNoTickerList), " ");
+  fails(Kind::GroupToAllStocks);
+
+  script("PAIRS.TXT\r" + kDaily.keys, sees_message(message::kNoTickerList), " ");
+  correlation::run_analysis(Kind::AllPairs);
+  EXPECT_TRUE(saved_request_is_invalid());
+  EXPECT_FALSE(files.has("GROUPS/PAIRS.TXT"));
 }
 
 TEST_F(AnalysisFails, WhenTheMarketCloseOfTheBaseDayIsMissing) {
