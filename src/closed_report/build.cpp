@@ -124,10 +124,11 @@ Result fill_closed_position_tables(ReportTables& tables) {
   if (!portfolio::account_list_exists()) return Result::Missing;
   draw_build_progress_screen();
 
-  // A list that doesn't open leaves nothing to report; one that breaks off must not give a report.
+  // A list that doesn't open, or has no account, leaves nothing to report; one that breaks off
+  // must not give a report.
   const portfolio::AccountList list = portfolio::read_account_list(kAccountListSlot);
   if (list.opened && failed(list.result)) return Result::Failed;
-  if (list.opened && list.accounts.empty()) return Result::Missing;
+  if (list.opened && list.accounts.empty()) return Result::EndOfTable;
 
   Build build{tables, parameters().last_market_date};
   for (const portfolio::AccountRecord& account : list.accounts) {

@@ -10,8 +10,9 @@ namespace orv::closed_report {
 Result build_closed_positions_report(ReportTables& tables);
 
 // Appends to the three empty tables, under the progress screen, until ESC (Escaped) or a failure.
-// An account list that is missing or empty gives Missing, with nothing shown. An account file that
-// doesn't open counts as empty after the file-error box, but one that breaks off is a failure.
+// An account list that is missing gives Missing, and one without accounts EndOfTable, with nothing
+// shown. An account file that doesn't open counts as empty after the file-error box, but one that
+// breaks off is a failure.
 Result fill_closed_position_tables(ReportTables& tables);
 
 }  // namespace orv::closed_report

@@ -1,5 +1,8 @@
+#include <tuple>
+
 #include "closed_report/report_programs.h"
 #include "closed_report/report_test.h"
+#include "portfolio/account.h"
 
 namespace orv::test {
 namespace {
@@ -107,11 +110,18 @@ TEST_F(ReportBuild, SaysWhenThereIsNothingToReport) {
   script(sees_message(message::kNoAccountList), Key::Enter);
   expect_no_report();
 
+  // A list without accounts, as a lookup leaves it when there was none.
+  std::ignore = portfolio::find_account(0, "A");
+  script(sees_message(message::kNothingToReport), Key::Enter);
+  expect_no_report();
+  EXPECT_TRUE(terminal().script_is_done());
+
   write_account({"A"});
   script(sees_message(message::kNothingToReport), Key::Enter);
   expect_no_report();
   EXPECT_THAT(files.lines("COMM.ER"),
               ElementsAre("Reports:  06/30/99 Account List not found",
+                          "Reports:  06/30/99 No data for Close Positions Report",
                           "Reports:  06/30/99 No data for Close Positions Report"));
 }
 
