@@ -82,7 +82,7 @@ Result check_disk_space_for_reports() {
   const std::string& directory = parameters().paths.stock;
   const std::size_t price_files = platform::count_files(directory, kStockExtension);
   const std::optional<std::uint64_t> available = platform::free_space(drive_of(directory));
-  if (price_files == 0 || !available) return Result::Missing;
+  if (!available) return Result::Missing;
 
   const std::uint64_t needed = bytes_needed(price_files);
   if (needed <= *available) return Result::Ok;

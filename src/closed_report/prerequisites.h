@@ -11,7 +11,8 @@ enum class ReportSubject { Tickers = 0, Groups = 1, Accounts = 2 };
 bool check_report_prerequisites(ReportSubject subject);
 
 // Failed after a warning and a log entry when the stock data's drive is short of space; Missing,
-// without either, when there is no price file to estimate from, or no such drive.
+// without either, when there is no such drive. The estimate grows with the price files, from one
+// unit for none.
 Result check_disk_space_for_reports();
 
 }  // namespace orv::closed_report

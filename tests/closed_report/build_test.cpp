@@ -125,6 +125,13 @@ TEST_F(ReportBuild, SaysWhenThereIsNothingToReport) {
                           "Reports:  06/30/99 No data for Close Positions Report"));
 }
 
+TEST_F(ReportBuild, NeedsNoPriceFiles) {
+  files.remove("STOCKS/SPX.DTA");
+  write_five_accounts();
+  ASSERT_EQ(start_report(), kToIndexBuilder);
+  EXPECT_THAT(records("CORVCLS.DBF"), ElementsAre(HasSubstr("10508.50")));
+}
+
 TEST_F(ReportBuild, RemovesTheOldIndexesEvenWhenItGetsNoFurther) {
   write_five_accounts();
   build_and_index();

@@ -52,10 +52,20 @@ TEST_F(ReportPrerequisites, TheSpaceNeededGrowsWithThePriceFiles) {
               ElementsAre("Reports:  06/30/99 Insufficient disk space - VEK system drive"));
 }
 
-TEST_F(ReportPrerequisites, WithoutPriceFilesTheSpaceCheckFailsSilently) {
+TEST_F(ReportPrerequisites, WithoutPriceFilesTheSpaceNeededIsOneUnit) {
   files.remove("STOCKS/SPX.DTA");
+  disk().pretended_free_space['C'] = 1024;
+  EXPECT_EQ(check_disk_space_for_reports(), Result::Ok);
+
+  disk().pretended_free_space['C'] = 1023;
+  script(sees({14, 13}, "You will need approximately 1K to generate"), Key::Enter);
+  EXPECT_EQ(check_disk_space_for_reports(), Result::Failed);
+
+  // A drive that cannot be asked stays unreported.
+  parameters().paths.stock = "Q:\\STOCKS\\";
   EXPECT_EQ(check_disk_space_for_reports(), Result::Missing);
-  EXPECT_FALSE(files.has("COMM.ER"));
+  EXPECT_THAT(files.lines("COMM.ER"),
+              ElementsAre("Reports:  06/30/99 Insufficient disk space - VEK system drive"));
 }
 
 TEST_F(ReportPrerequisites, EachMessageOfTheReportHasItsText) {
