@@ -141,7 +141,11 @@ Result run_quote_import(RunOptions options, ProgressRow progress, std::string_vi
   progress.show_start();
   const std::string path = std::string{directory}.append(kQuoteFileName);
   if (!stream) stream.emplace(path);
-  if (failed(check_fopen(stream->file(), path, IfMissing::Silent))) return Result::Ok;
+  if (const Result opened = check_fopen(stream->file(), path, IfMissing::Silent); failed(opened)) {
+    // No quote file is an empty import, but one that is there and won't open would pass for one.
+    if (opened == Result::Missing) return Result::Ok;
+    return logged(to_result(stream->file().open_error()), path);
+  }
 
   const Receipt outcome = import_file(QuoteFile{std::move(*stream)}, options, progress);
   if (outcome.discarded) show_help_message(kQuotesDiscardedMessage);

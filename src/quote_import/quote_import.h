@@ -30,7 +30,9 @@ inline constexpr int kQuotesDiscardedMessage = 30;
 // some.
 //
 // Failed when the user or a full disk stopped the run. Otherwise the first failure of a file
-// operation, after which the run went on; or Ok, also when there is no quote file.
+// operation, after which the run went on; or Ok, also when there is no quote file. A quote file
+// that is there but won't open, such as a directory, has its path logged as a bare line, and gives
+// the open's error number, or the log's when that is a full disk; no store is touched.
 Result run_quote_import(RunOptions options, ProgressRow progress, std::string_view directory,
                         std::optional<platform::TextReader> stream = std::nullopt);
 

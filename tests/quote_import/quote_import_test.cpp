@@ -165,6 +165,18 @@ TEST_F(QuoteImportTest, ReadsTheCallersStreamAndDoesNothingWithoutQuotes) {
   EXPECT_EQ(prices_of("IBM", on(1, 6)).close, 10.5);
 }
 
+// Unlike a missing one, which is an empty import, as a directory in its place.
+TEST_F(QuoteImportTest, AQuoteFileThatWontOpenIsLoggedAndGivesTheOpensError) {
+  add_small_market();
+  const Snapshot before = snapshot();
+  files.remove("IN/VEKDATA.DAT");
+  files.make_directory("IN/VEKDATA.DAT");
+  EXPECT_EQ(run_quote_import({true, true, true}, {}, "IN\\"),
+            to_result(platform::Error::AccessDenied));
+  EXPECT_THAT(log(), ElementsAre("IN\\VEKDATA.DAT"));
+  EXPECT_TRUE(snapshot() == before);
+}
+
 TEST_F(QuoteImportTest, ShowsProgressAndStopsOnAConfirmedEscape) {
   add_history({.ticker = "IBM"});
   script(WhileBusy{Key::Escape}, sees({5, 2}, "updating VEK files          IBM         01/04/99"),
