@@ -72,7 +72,8 @@ PriceEntry read_price(PriceEdit& edit) {
   for (;;) {
     const Key key = edit_until_left(edit);
     if (!edit.touched) return {key, std::nullopt};
-    const auto [price, error] = portfolio::parse_price_text(edit.text);
+    const auto [price, error] =
+        portfolio::parse_price_text(edit.text, portfolio::LooseNumerator::Refused);
     if (error == portfolio::PriceError::None) return {key, price};
     beep();
     edit.set_text({});

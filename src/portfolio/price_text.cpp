@@ -36,10 +36,14 @@ class PriceScanner {
     return true;
   }
 
-  ParsedPrice price() const {
+  ParsedPrice price(LooseNumerator loose_numerator) const {
     switch (part_) {
       case Part::Whole: return {number_};
-      case Part::Numerator: return {whole_};
+      case Part::Numerator:
+        if (numerator_begun_ && loose_numerator == LooseNumerator::Refused) {
+          return {.error = PriceError::IncompleteFraction};
+        }
+        return {whole_};
       case Part::Denominator: return price_with_fraction();
       case Part::Decimals: return {whole_ + number_};
       case Part::Misplaced: break;
@@ -51,6 +55,7 @@ class PriceScanner {
   enum class Part { Whole, Numerator, Denominator, Decimals, Misplaced };
 
   void take_digit(int digit) {
+    if (part_ == Part::Numerator) numerator_begun_ = true;
     if (part_ == Part::Decimals) {
       scale_ *= 10;
       number_ += digit / scale_;
@@ -77,6 +82,7 @@ class PriceScanner {
   double whole_ = 0;
   double numerator_ = 0;
   double scale_ = 1;
+  bool numerator_begun_ = false;  // A digit came after the blank.
 };
 
 std::string_view reason_for(PriceError error) {
@@ -92,16 +98,16 @@ std::string_view reason_for(PriceError error) {
 
 }  // namespace
 
-ParsedPrice scan_price_text(std::string_view text) {
+ParsedPrice scan_price_text(std::string_view text, LooseNumerator loose_numerator) {
   PriceScanner scanner;
   for (const char character : trim_left(text)) {
     if (!scanner.take(character)) return {.error = PriceError::InvalidCharacter};
   }
-  return scanner.price();
+  return scanner.price(loose_numerator);
 }
 
-ParsedPrice parse_price_text(std::string_view text) {
-  const ParsedPrice price = scan_price_text(text);
+ParsedPrice parse_price_text(std::string_view text, LooseNumerator loose_numerator) {
+  const ParsedPrice price = scan_price_text(text, loose_numerator);
   if (price.error != PriceError::None) show_prompt(reason_for(price.error));
   return price;
 }

@@ -9,7 +9,7 @@ enum class PriceError {
   None = 0,
   InvalidCharacter = 1,
   WholePartTooLarge = 2,   // Above 9999 before a fraction.
-  IncompleteFraction = 3,  // Has its text, but the scanner is lenient and never gives it.
+  IncompleteFraction = 3,  // Digits after the blank and no '/', where they are refused.
   InvalidFraction = 4,     // Not a reduced fraction below 1, in halves to thirty-seconds.
 };
 
@@ -18,10 +18,19 @@ struct ParsedPrice {
   PriceError error = PriceError::None;
 };
 
-// An empty text is 0, and a numerator without its '/' is dropped. Shows nothing.
-ParsedPrice scan_price_text(std::string_view text);
+// What becomes of a numerator whose '/' was left out, as the 5 of "12 5". Blanks after the whole
+// part alone, as a fixed-width field may hold, are no numerator.
+enum class LooseNumerator {
+  Dropped,  // The price is its whole part: texts already stored are read so.
+  Refused,  // IncompleteFraction: a typed "12 5" most likely meant "12 5/8".
+};
+
+// An empty text is 0. Shows nothing.
+ParsedPrice scan_price_text(std::string_view text,
+                            LooseNumerator loose_numerator = LooseNumerator::Dropped);
 
 // The same, and puts the reason for a refusal on the prompt line, where it stays.
-ParsedPrice parse_price_text(std::string_view text);
+ParsedPrice parse_price_text(std::string_view text,
+                             LooseNumerator loose_numerator = LooseNumerator::Dropped);
 
 }  // namespace orv::portfolio

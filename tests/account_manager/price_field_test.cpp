@@ -69,6 +69,24 @@ TEST_F(PriceField, AMalformedPriceIsTypedAgain) {
   EXPECT_EQ(terminal().bells, 1);
 }
 
+TEST_F(PriceField, AFractionWithoutItsSlashIsTypedAgain) {
+  for (const std::string_view typed : {"12 5", "12 55"}) {
+    script(
+        typed, Key::Enter, sees("Fraction portion of transaction incomplete."),
+        [this] { EXPECT_EQ(row_text(field.at.row), ""); }, "12 1/2");
+    const PriceEntry entry = edit('F', 'F');
+    EXPECT_EQ(entry.key, key_of('2'));
+    EXPECT_EQ(entry.price, 12.5);
+    EXPECT_EQ(field.result, "12 1/2");
+    EXPECT_EQ(row_text(24), "");
+  }
+  EXPECT_EQ(terminal().bells, 2);
+
+  script("12 ", Key::Enter);
+  EXPECT_EQ(edit('D', 'D').price, 12);
+  EXPECT_EQ(terminal().bells, 2);
+}
+
 TEST_F(PriceField, AChangeForTheStorageTypeIsExplained) {
   const struct {
     std::string_view typed;

@@ -53,5 +53,34 @@ TEST_F(PriceText, RefusesMalformedPricesWithTheReason) {
   EXPECT_EQ(colours_at({24, 0}), kTestColours.highlight);
 }
 
+TEST_F(PriceText, ANumeratorWithoutItsSlashIsRefusedOnlyWhereAsked) {
+  const std::pair<std::string_view, double> loose[] = {
+      {"12 5", 12}, {"12 55", 12}, {" 12 11 ", 12}, {"1,234 5", 1234}};
+  for (const auto& [text, whole] : loose) {
+    const ParsedPrice price = parse_price_text(text);
+    EXPECT_EQ(price.error, PriceError::None) << text;
+    EXPECT_EQ(price.value, whole) << text;
+  }
+  EXPECT_EQ(row_text(24), "");
+
+  for (const auto& [text, whole] : loose) {
+    const ParsedPrice price = parse_price_text(text, LooseNumerator::Refused);
+    EXPECT_EQ(price.error, PriceError::IncompleteFraction) << text;
+    EXPECT_EQ(price.value, 0) << text;
+    EXPECT_EQ(trim(row_text(24)), "Fraction portion of transaction incomplete.") << text;
+  }
+}
+
+TEST_F(PriceText, BlanksAloneAfterTheWholePartAreNoNumerator) {
+  const std::pair<std::string_view, double> cases[] = {
+      {"12 ", 12}, {"12  ", 12}, {"  12 1/2  ", 12.5}, {"   ", 0}, {"12.5", 12.5}};
+  for (const auto& [text, value] : cases) {
+    const ParsedPrice price = parse_price_text(text, LooseNumerator::Refused);
+    EXPECT_EQ(price.error, PriceError::None) << text;
+    EXPECT_DOUBLE_EQ(price.value, value) << text;
+  }
+  EXPECT_EQ(row_text(24), "");
+}
+
 }  // namespace
 }  // namespace orv::test
