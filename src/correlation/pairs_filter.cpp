@@ -69,7 +69,7 @@ FilteredPairs filter_pairs_file(const PairsFilter& filter) {
   if (filter.input.empty() || filter.output.empty()) return {Result::Missing};
   const std::string input_path = group_file_path(filter.input);
   TextReader input{input_path};
-  Result opened = check_open_result(input.file(), input_path, IfMissing::Silent);
+  Result opened = check_open_result(input.file(), input_path, IfMissing::Report);
   if (failed(opened)) return {opened};
   if (!is_pairs_file(input)) return {Result::FailedQuietly};
 

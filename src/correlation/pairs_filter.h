@@ -22,8 +22,9 @@ struct FilteredPairs {
   std::int64_t count = 0;
 };
 
-// Nothing is shown, and the output is left alone, when the input is Missing or is no pairs file
-// (FailedQuietly). After ESC (Escaped) the output keeps what has been written.
+// The output is left alone when a name is empty (Missing) or the input is no pairs file
+// (FailedQuietly), with nothing shown, and when the input cannot be opened (Failed, after the
+// file-error box). After ESC (Escaped) the output keeps what has been written.
 FilteredPairs filter_pairs_file(const PairsFilter& filter);
 
 // FailedQuietly when the input doesn't begin with the whole heading of a pairs file.

@@ -71,9 +71,15 @@ TEST_F(PairsReport, NeverWritesOverItsInput) {
   run_pairs_file_report();
 }
 
+TEST_F(PairsReport, ShowsThatTheInputIsNotFoundAndMakesNoOutput) {
+  script("NOSUCH\rOUT\r\r\r", sees("FILE OPEN ERROR - " + group_file_path("NOSUCH")),
+         sees({10, 26}, "File or path name not found."), " ");
+  run_pairs_file_report();
+  EXPECT_FALSE(files.has("GROUPS/OUT"));
+}
+
 TEST_F(PairsReport, LeavesTheOutputAloneWhenTheInputIsNoPairsFile) {
   files.write("GROUPS/OUT", "precious");
-  EXPECT_EQ(filter_pairs_file({"NONE", "OUT"}).result, Result::Missing);
   script("ANALYSIS.IDXOUT\r\r\r");
   run_pairs_file_report();
   EXPECT_EQ(text_at({14, 34}, 10), "Loading...");
