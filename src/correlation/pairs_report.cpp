@@ -98,8 +98,11 @@ void run_pairs_file_report() {
   constexpr std::string_view kNotice = "Loading...";
 
   SavedRequest saved;
+  // A box has said why the request cannot be read. One that is cut short, as a full disk during an
+  // analysis leaves it, is no request, as it is to the analyses.
   const Result read = read_write_last_request(Access::Read, saved);
-  if (failed(read) && read != Result::Missing) return;
+  if (read == Result::Failed) return;
+  if (failed(read)) saved = {};
   PairsFilter filter{.input = saved.name};
   if (failed(edit_pairs_report_form(saved.kind, filter))) return;
 

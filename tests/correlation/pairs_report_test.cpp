@@ -86,14 +86,20 @@ TEST_F(PairsReport, LeavesTheOutputAloneWhenTheInputIsNoPairsFile) {
   EXPECT_EQ(files.read("GROUPS/OUT"), "precious");
 }
 
-TEST_F(PairsReport, EndsAtAHeadingOrASavedRequestThatIsCutOff) {
+TEST_F(PairsReport, EndsAtAHeadingThatIsCutOff) {
   files.write("GROUPS/SHORT", " Daily Data Base Analysis \r\nAll Stocks to All Stocks\r\n");
   EXPECT_EQ(filter_pairs_file({"SHORT", "OUT"}).result, Result::FailedQuietly);
+}
 
-  files.write("GROUPS/ANALYSIS.IDX", "11\r\n7302\r\n");
-  run_pairs_file_report();
-  EXPECT_EQ(text_at({6, 21}, 15), "");
-
+// As a full disk during an analysis leaves it.
+TEST_F(PairsReport, TakesASavedRequestThatIsCutOffForNone) {
+  for (const char* saved :
+       {"", "11\r\n", "11\r\n7302\r\n7319\r\n", "11\r\n7302\r\n7319\r\n0\r\n"}) {
+    files.write("GROUPS/ANALYSIS.IDX", saved);
+    script(Key::Escape);
+    run_pairs_file_report();
+    EXPECT_EQ(text_at({6, 21}, 41), "Input File Name") << saved;
+  }
   files.remove("GROUPS/ANALYSIS.IDX");
   script(sees({6, 21}, "Input File Name"), Key::Escape);
   run_pairs_file_report();
