@@ -84,10 +84,11 @@ Verdict take_field(int index, const FormField& field, Key key, PairsFilter& filt
   return Verdict::Valid;
 }
 
-// The input may be the saved name still, or may have been changed after the output was taken.
+// The form can be left before a name is typed, and the input may be the saved name still, or may
+// have been changed after the output was taken. An empty name is refused as in its field.
 int first_bad_name(const PairsFilter& filter) {
-  if (!filter.input.empty() && !name_will_do(kInput, filter.input, filter)) return kInput;
-  if (!filter.output.empty() && !name_will_do(kOutput, filter.output, filter)) return kOutput;
+  if (filter.input.empty() || !name_will_do(kInput, filter.input, filter)) return kInput;
+  if (filter.output.empty() || !name_will_do(kOutput, filter.output, filter)) return kOutput;
   return kNoField;
 }
 

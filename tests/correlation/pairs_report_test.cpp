@@ -105,6 +105,15 @@ TEST_F(PairsReport, TakesASavedRequestThatIsCutOffForNone) {
   run_pairs_file_report();
 }
 
+TEST_F(PairsReport, KeepsTheCursorInANameLeftEmpty) {
+  files.remove("GROUPS/ANALYSIS.IDX");
+  // Up in the first field, and Enter in the last after PgDn, leave the form once both names are in.
+  script(Key::Up, "PAIRS.TXT\r", Key::PageDown, "\r", "OUT\r\r\r", sees(" VEK Kinsight ═"),
+         Key::Escape);
+  run_pairs_file_report();
+  EXPECT_EQ(files.lines("GROUPS/OUT").size(), 7U);
+}
+
 TEST_F(PairsReport, StopsAtEscapeAndKeepsWhatItHas) {
   script(WhileBusy{Key::Escape, 1});
   EXPECT_EQ(filter_pairs_file({"PAIRS.TXT", "OUT"}).result, Result::Escaped);
