@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "closed_report/build.h"
+#include "closed_report/prerequisites.h"
 #include "closed_report/printout.h"
 #include "closed_report/viewer_screen.h"
 #include "lib/screen/keyboard.h"
@@ -183,8 +184,10 @@ bool run_closed_positions_viewer(ReportTables& tables) {
   const ViewerExit exit = view(tables);
   std::ignore = tables.db.table_close_all();
   if (exit == ViewerExit::Unreadable) discard_report();
-  const bool built =
-      exit == ViewerExit::Regenerate && !failed(build_closed_positions_report(tables));
+  // The account list may have gone since the tables were built, as on a start.
+  const bool built = exit == ViewerExit::Regenerate &&
+                     check_report_prerequisites(ReportSubject::Accounts) &&
+                     !failed(build_closed_positions_report(tables));
   show_normal_cursor();
   return built;
 }

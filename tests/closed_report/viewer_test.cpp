@@ -1,3 +1,4 @@
+#include "closed_report/report_programs.h"
 #include "closed_report/report_test.h"
 
 namespace orv::test {
@@ -84,6 +85,15 @@ TEST_F(ReportViewer, GBuildsTheReportAgain) {
   build_and_index();
   script("G");
   EXPECT_EQ(start_report("X"), "ORVMOD6E.EXE X 868");
+}
+
+TEST_F(ReportViewer, GSaysWhenTheAccountListIsGone) {
+  write_five_accounts();
+  build_and_index();
+  files.remove("ACCOUNTS/ACCLIST.DAT");
+  script("G", sees_message(closed_report::message::kNoAccountList), Key::Enter);
+  EXPECT_EQ(start_report(), kToMenu);
+  EXPECT_THAT(files.lines("COMM.ER"), ElementsAre("Reports:  06/30/99 Account List not found"));
 }
 
 TEST_F(ReportViewer, AnAmountTooWideForItsColumnPassesForNoOther) {
